@@ -1,0 +1,65 @@
+/* The import/export library's entry points. Every function runs one modal
+ * operation on the caller's thread and returns when it is done. Strings are
+ * 8-bit and NUL-terminated; buffers marked "out" are written by the library
+ * and must have room for a full path unless stated otherwise. */
+#ifndef KORAIE_KORAIE_H
+#define KORAIE_KORAIE_H
+
+#if defined(_WIN32)
+#define KORAIE_API __declspec(dllexport)
+#else
+#define KORAIE_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Browse partFolder and import a file into a new part. result: 1 done, -1 cancelled. */
+KORAIE_API void ImportPart(char* partFolder, char* partName, char* partPath, int* sheet,
+                           int* asciiFlag, int* result);
+
+/* As ImportPart; satSwitch is in: SAT listing switch, out: SAT units.
+ * result: 1 part made, 3 SAT file chosen, -1 cancelled. */
+KORAIE_API void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet,
+                               int* asciiFlag, int* satSwitch, int* satStandard, int* result);
+
+/* Choose a SAT file for the host to read. result: 3 chosen, -1 cancelled. */
+KORAIE_API void ImportSatFile(char* folder, char* satPath, int* result);
+
+/* stlPath is in: the STL file, out: the file made. result: 0 made, -1 failed. */
+KORAIE_API void ImportStlFile(char* stlPath, int* result);
+
+/* Export the part in sourcePath. result: 1 done, -1 cancelled. */
+KORAIE_API void ExportPart(const int* exportType, char* defaultFolder, char* sourcePath,
+                           int* result);
+
+/* Choose the SAT output path and version. result: 3 chosen, -1 cancelled. */
+KORAIE_API void ExportSatPart(char* defaultFolder, char* partName, int sheet, int binaryFlag,
+                              char* outPath, int* satVersion, int* result);
+
+/* Form a unique export path under baseFolder. */
+KORAIE_API void GetExportPath(char* baseFolder, char* outPath);
+
+/* Let the user pick one file. result: 0 chosen, -1 cancelled. */
+KORAIE_API void SelectFile(char* title, char* pattern, int optionFlag, char* outPath,
+                           int* result);
+
+/* Let the user pick a folder; folder is in/out with room for 260 bytes.
+ * The second and third arguments are accepted and not read.
+ * result: 0 chosen, -1 cancelled. */
+KORAIE_API void SelectFolder(char* title, char* unused1, char* unused2, char* folder,
+                             int* result);
+
+/* Ask whether to save; value is in/out with room for 9 bytes.
+ * Returns 1 when the user pressed "FILE", 0 otherwise. */
+KORAIE_API int SavePrompt(char* title, char* message, char* label, char* value);
+
+/* Show the notes of new features. */
+KORAIE_API void ReleaseInfo(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

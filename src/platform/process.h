@@ -1,0 +1,20 @@
+#pragma once
+// Starting programs and waiting for them.
+#include <string>
+#include <vector>
+
+namespace koraie::platform {
+
+// Status returned when a program cannot be started at all; the shell uses the
+// same value for a command it cannot find.
+constexpr int kCannotStart = 127;
+
+// Runs `program` with `arguments` (argv[0] first) in the current directory and
+// environment, waits without a time limit, and returns its exit status; a
+// program killed by signal N gives 128 + N.
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Runs a shell script file with /bin/sh and returns its status as above.
+int RunShellScript(const std::string& scriptPath);
+
+}  // namespace koraie::platform
