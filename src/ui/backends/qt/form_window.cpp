@@ -1,0 +1,349 @@
+#include "ui/backends/qt/form_window.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "ui/backends/qt/edit_widgets.h"
+#include "ui/backends/qt/folder_browser.h"
+#include "ui/backends/qt/folder_icon.h"
+#include "ui/backends/qt/list_view.h"
+#include "ui/backends/qt/snapshot.h"
+#include "ui/backends/qt/text_conversion.h"
+#include "ui/form.h"
+
+namespace koraie::ui::qt {
+
+namespace {
+
+constexpr int kNoControl = INT_MIN;  // an action of the dialog, not of a control
+
+QString LabelText(const std::string& text) { return ToQt(StripMnemonics(ToDisplayLines(text))); }
+
+Qt::Alignment LabelAlignment(const ControlState& state) {
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (state.Has(kStyleCenter)) horizontal = Qt::AlignHCenter;
+  if (state.Has(kStyleRight)) horizontal = Qt::AlignRight;
+  return horizontal | Qt::AlignTop;
+}
+
+bool SameItems(const QComboBox& box, const std::vector<ListItem>& items) {
+  if (box.count() != static_cast<int>(items.size())) return false;
+  for (int i = 0; i < box.count(); ++i) {
+    if (FromQt(box.itemText(i)) != items[static_cast<std::size_t>(i)].text) return false;
+  }
+  return true;
+}
+
+bool Contains(const std::vector<int>& values, int value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+}  // namespace
+
+QString ControlObjectName(int id) { return QStringLiteral("control-%1").arg(id); }
+
+FormWindow::FormWindow(Form& form, QWidget* parent) : QDialog(parent), form_(form) {
+  const DialogTemplate& dialog = form.Template();
+  setObjectName(QStringLiteral("form-%1").arg(dialog.id));
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (dialog.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  setWindowModality(Qt::ApplicationModal);
+
+  // The templates name an 8-point font of the classic desktop; the desktop's
+  // own interface font at that size takes its place.
+  QFont font = QApplication::font();
+  font.setPointSize(dialog.fontPoints > 0 ? dialog.fontPoints : 8);
+  setFont(font);
+  units_ = MeasureBaseUnits(font);
+  setFixedSize(HorizontalPixels(dialog.width, units_), VerticalPixels(dialog.height, units_));
+  setWindowTitle(ToQt(form.Title()));
+
+  Build();
+  form_.SetObserver(this);
+}
+
+FormWindow::~FormWindow() { form_.SetObserver(nullptr); }
+
+void FormWindow::Build() {
+  const std::vector<ControlState>& controls = form_.Controls();
+  const std::vector<ControlTemplate>& layout = form_.Template().controls;
+  std::vector<QWidget*> groups;
+  for (std::size_t i = 0; i < controls.size() && i < layout.size(); ++i) {
+    const ControlState& state = controls[i];
+    QWidget* widget = MakeWidget(state);
+    widget->setObjectName(ControlObjectName(state.id));
+    if (state.kind == ControlKind::IconButton) {
+      auto* button = static_cast<QPushButton*>(widget);
+      QIcon icon = TemplateIcon(layout[i].iconId);
+      button->setIcon(icon);
+      button->setIconSize(QSize(16, 16));
+    }
+    Place(*widget, layout[i]);
+    widget->setEnabled(state.enabled);
+    widget->setHidden(!state.visible);
+    if (state.kind == ControlKind::GroupBox) groups.push_back(widget);
+    // The form keeps one state per id; a repeated id (static texts without
+    // an id) is shown as built and never changes.
+    widgets_.emplace(state.id, widget);
+  }
+  // A group box frames the controls listed before it as well: draw it first.
+  for (QWidget* group : groups) group->lower();
+}
+
+QWidget* FormWindow::MakeWidget(const ControlState& state) {
+  const int id = state.id;
+  auto click = [this, id] { Act(id, [this, id] { form_.UserClick(id); }); };
+  switch (state.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::IconButton: {
+      auto* button = new QPushButton(ToQt(state.text), this);
+      // Return goes to the focused button or the template's default button
+      // (keyPressEvent), never to a button Qt would pick on its own.
+      button->setAutoDefault(false);
+      button->setDefault(state.Has(kStyleDefault));
+      connect(button, &QPushButton::clicked, this, click);
+      return button;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(LabelText(state.text), this);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(LabelAlignment(state));
+      label->setWordWrap(true);
+      return label;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(ToQt(state.text), this);
+    case ControlKind::Edit: {
+      TypingRule rule = [this, id](const std::string& text) { return form_.TypedText(id, text); };
+      TypedHandler typed = [this, id](const std::string& text) {
+        Act(id, [this, id, &text] { form_.UserType(id, text); });
+      };
+      if (state.Has(kStyleMultiLine)) return new MultiLineEdit(state, rule, typed, this);
+      return new LineEdit(state, rule, typed, this);
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(ToQt(state.text), this);
+      radio->setAutoExclusive(false);  // the form keeps the groups
+      radio->setChecked(state.checked);
+      connect(radio, &QRadioButton::clicked, this, click);
+      return radio;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(ToQt(state.text), this);
+      check->setChecked(state.checked);
+      connect(check, &QCheckBox::clicked, this, click);
+      return check;
+    }
+    case ControlKind::DropDownList: {
+      auto* box = new QComboBox(this);
+      box->setEditable(false);
+      for (const ListItem& item : state.items) box->addItem(ToQt(item.text));
+      box->setCurrentIndex(state.selected);
+      connect(box, &QComboBox::activated, this, [this, id](int index) {
+        Act(id, [this, id, index] { form_.UserSelect(id, index); });
+      });
+      return box;
+    }
+    case ControlKind::ListView: {
+      ListViewHandlers handlers;
+      handlers.selectionChanged = [this, id](const std::vector<int>& rows) {
+        ApplyListSelection(id, rows);
+      };
+      handlers.doubleClicked = [this, id](int row) {
+        Act(id, [this, id, row] {
+          const std::vector<ListRow>& rows = form_.Control(id).rows;
+          std::optional<std::string> first;
+          if (row >= 0 && row < static_cast<int>(rows.size()) &&
+              !rows[static_cast<std::size_t>(row)].cells.empty()) {
+            first = rows[static_cast<std::size_t>(row)].cells[0];
+          }
+          form_.UserDoubleClick(id, first);
+        });
+      };
+      handlers.headerClicked = [this, id](int column) {
+        Act(id, [this, id, column] { form_.UserHeaderClick(id, column); });
+      };
+      handlers.columnResized = [this, id](int column, int width) {
+        if (!syncing_) form_.SetColumnWidth(id, column, width);
+      };
+      return new ListView(state, std::move(handlers), this);
+    }
+    case ControlKind::FolderBrowser: {
+      FolderBrowserHandlers handlers;
+      handlers.navigated = [this, id](const std::string& path) {
+        Act(id, [this, id, &path] { form_.UserNavigate(id, path); });
+      };
+      handlers.accepted = [this, id] { Act(id, [this, id] { form_.UserAccept(id); }); };
+      return new FolderBrowser(state, std::move(handlers), this);
+    }
+  }
+  return new QWidget(this);
+}
+
+void FormWindow::Place(QWidget& widget, const ControlTemplate& control) {
+  Rect pixels = ToPixels(control.rect, units_);
+  if (control.kind == ControlKind::DropDownList) {
+    // The template's height is that of the opened list; the closed box is
+    // as high as the font needs.
+    auto& box = static_cast<QComboBox&>(widget);
+    const int closed = box.sizeHint().height();
+    const int row = std::max(1, QFontMetrics(font()).height() + 2);
+    box.setMaxVisibleItems(std::max(1, (pixels.height - closed) / row));
+    pixels.height = closed;
+  }
+  widget.setGeometry(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+void FormWindow::RunModal() {
+  show();
+  activateWindow();
+  SaveSnapshot(*this, std::to_string(form_.Template().id));
+  if (!form_.Ended()) {
+    QEventLoop loop;
+    quitLoop_ = [&loop] { loop.quit(); };
+    loop.exec(QEventLoop::DialogExec);
+    quitLoop_ = nullptr;
+  }
+  hide();
+}
+
+void FormWindow::Act(int id, const std::function<void()>& action) {
+  if (syncing_ || form_.Ended()) return;
+  action();
+  // The widget may have run ahead of the form (a radio button unchecks
+  // itself on a second click): show the form's state again.
+  if (id != kNoControl) pending_.insert(id);
+  SyncPending();
+  if (form_.Ended() && quitLoop_) quitLoop_();
+}
+
+void FormWindow::ApplyListSelection(int id, const std::vector<int>& rows) {
+  Act(id, [this, id, &rows] {
+    const std::vector<int> before = form_.SelectedRows(id);
+    for (int row : before) {
+      if (!Contains(rows, row)) form_.SelectRow(id, row, false);
+    }
+    for (int row : rows) {
+      if (!Contains(before, row)) form_.UserSelect(id, row);
+    }
+  });
+}
+
+void FormWindow::ControlChanged(int id) {
+  pending_.insert(id);
+  // Many changes may follow (a list filled row by row): show them together.
+  if (syncScheduled_) return;
+  syncScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    syncScheduled_ = false;
+    SyncPending();
+  });
+}
+
+void FormWindow::TitleChanged() { setWindowTitle(ToQt(form_.Title())); }
+
+void FormWindow::FocusRequested(int id) {
+  auto found = widgets_.find(id);
+  if (found != widgets_.end()) found->second->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::SyncPending() {
+  std::set<int> ids;
+  ids.swap(pending_);
+  for (int id : ids) Sync(id);
+}
+
+void FormWindow::Sync(int id) {
+  auto found = widgets_.find(id);
+  if (found == widgets_.end() || !form_.HasControl(id)) return;
+  QWidget* widget = found->second;
+  const ControlState& state = form_.Control(id);
+  syncing_ = true;
+  QSignalBlocker blocker(widget);
+  switch (state.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::IconButton:
+      static_cast<QPushButton*>(widget)->setText(ToQt(state.text));
+      break;
+    case ControlKind::Label:
+      static_cast<QLabel*>(widget)->setText(LabelText(state.text));
+      break;
+    case ControlKind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(ToQt(state.text));
+      break;
+    case ControlKind::Edit:
+      if (auto* multi = dynamic_cast<MultiLineEdit*>(widget)) multi->Sync(state);
+      if (auto* single = dynamic_cast<LineEdit*>(widget)) single->Sync(state);
+      break;
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+      auto* button = static_cast<QAbstractButton*>(widget);
+      button->setText(ToQt(state.text));
+      button->setChecked(state.checked);
+      break;
+    }
+    case ControlKind::DropDownList: {
+      auto* box = static_cast<QComboBox*>(widget);
+      if (!SameItems(*box, state.items)) {
+        box->clear();
+        for (const ListItem& item : state.items) box->addItem(ToQt(item.text));
+      }
+      box->setCurrentIndex(state.selected);
+      break;
+    }
+    case ControlKind::ListView:
+      static_cast<ListView*>(widget)->Sync(state);
+      break;
+    case ControlKind::FolderBrowser:
+      static_cast<FolderBrowser*>(widget)->Sync(state);
+      break;
+  }
+  widget->setEnabled(state.enabled);
+  widget->setHidden(!state.visible);
+  syncing_ = false;
+}
+
+void FormWindow::reject() {
+  Act(kNoControl, [this] { form_.UserCancel(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!isReturn || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  // Return presses the focused push button, else the default button.
+  auto usable = [](QPushButton* button) {
+    return button != nullptr && button->isVisible() && button->isEnabled();
+  };
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  if (usable(focused) && focused->window() == this) {
+    focused->click();
+    return;
+  }
+  for (const auto& [id, widget] : widgets_) {
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (usable(button) && button->isDefault()) {
+      button->click();
+      return;
+    }
+  }
+}
+
+}  // namespace koraie::ui::qt

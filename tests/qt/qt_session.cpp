@@ -1,0 +1,46 @@
+#include "qt_session.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/backend.h"
+
+namespace koraie::test {
+
+void QtTest::SetUp() {
+  auto backend = ui::MakeQtBackend();
+  ASSERT_NE(backend, nullptr) << "the qt backend could not start";
+  ui::OverrideBackend(std::move(backend));
+}
+
+void QtTest::TearDown() { ui::OverrideBackend(nullptr); }
+
+void WhenOpen(std::function<void(QWidget& dialog)> act, bool mustClose) {
+  QTimer::singleShot(0, qApp, [act = std::move(act), mustClose] {
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      ADD_FAILURE() << "no dialog is open";
+      return;
+    }
+    act(*dialog);
+    if (!mustClose) return;
+    // A form's window hides when its loop has returned: look once the loop
+    // had its turn.
+    QTimer::singleShot(0, qApp, [dialog] {
+      if (!dialog || !dialog->isVisible()) return;
+      ADD_FAILURE() << "the dialog " << dialog->objectName().toStdString() << " stayed open";
+      if (auto* modal = qobject_cast<QDialog*>(dialog.data())) modal->reject();
+    });
+  });
+}
+
+bool WaitFor(const std::function<bool()>& ready) {
+  for (int i = 0; i < 300 && !ready(); ++i) QTest::qWait(10);
+  return ready();
+}
+
+std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+}  // namespace koraie::test
