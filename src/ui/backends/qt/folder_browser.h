@@ -1,15 +1,14 @@
 #pragma once
 // The folder browser: a tree of the file system's folders whose current item
-// is the control's path. Moving to a folder reports the folder's path;
+// is the control's path. Folders are read when they are opened, so the tree
+// is complete as soon as it is shown. Moving to a folder reports its path;
 // Return on the tree is the user's confirmation.
 #include <functional>
 #include <string>
 
-#include <QTreeView>
+#include <QTreeWidget>
 
 #include "ui/controls.h"
-
-class QFileSystemModel;
 
 namespace koraie::ui::qt {
 
@@ -18,20 +17,27 @@ struct FolderBrowserHandlers {
   std::function<void()> accepted;
 };
 
-class FolderBrowser : public QTreeView {
+class FolderBrowser : public QTreeWidget {
  public:
   FolderBrowser(const ControlState& state, FolderBrowserHandlers handlers, QWidget* parent);
   // Shows the form's path as the current folder, without notifications.
   void Sync(const ControlState& state);
-  // The tree row of a folder (for tests and keyboard navigation).
-  QModelIndex IndexOf(const std::string& path) const;
+  // The item of an existing folder, its ancestors read on the way; null for
+  // a path that names no folder.
+  QTreeWidgetItem* ItemFor(const std::string& path);
+  static std::string PathOf(const QTreeWidgetItem& item);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QFileSystemModel* model_;
+  QTreeWidgetItem* AddFolder(QTreeWidgetItem* parent, const std::string& name,
+                             const std::string& path);
+  // Reads the subfolders of `item` once.
+  void Populate(QTreeWidgetItem* item);
+
   FolderBrowserHandlers handlers_;
+  QTreeWidgetItem* root_;
   std::string shown_;
   bool syncing_ = false;
 };

@@ -126,8 +126,15 @@ QWidget* FormWindow::MakeWidget(const ControlState& state) {
       label->setWordWrap(true);
       return label;
     }
-    case ControlKind::GroupBox:
-      return new QGroupBox(ToQt(state.text), this);
+    case ControlKind::GroupBox: {
+      // The classic group box: a thin frame whose top line runs through the
+      // middle of the title, not a panel below it.
+      auto* group = new QGroupBox(ToQt(state.text), this);
+      group->setStyleSheet(QStringLiteral(
+          "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+          "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+      return group;
+    }
     case ControlKind::Edit: {
       TypingRule rule = [this, id](const std::string& text) { return form_.TypedText(id, text); };
       TypedHandler typed = [this, id](const std::string& text) {
