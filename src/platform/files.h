@@ -12,6 +12,14 @@ bool IsRegularFile(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Creates one folder (not its parents); 0 or the system error number.
 int MakeFolder(const std::string& path);
+// Creates a folder and whatever parents it lacks; 0 (also when it already
+// exists as a folder) or the system error number.
+int MakeFolderTree(const std::string& path);
+
+// Replaces a file's content as a whole: the content goes to a new file in the
+// same folder, is flushed to disk and renamed over `path`, so a crash leaves
+// the old content or the new one, never a mix. 0 or the system error number.
+int ReplaceFileContent(const std::string& path, const std::string& content);
 
 struct FileStatus {
   long long size = 0;
