@@ -10,13 +10,10 @@
 #include "naming/letter_case.h"
 #include "platform/environment.h"
 #include "platform/files.h"
-#include "platform/module.h"
 
 namespace koraie::frame {
 
 namespace {
-
-constexpr char kFallbackApplicationName[] = "koraie";
 
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -126,18 +123,6 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string ApplicationNameFromPath(std::string_view binaryPath) {
-  std::string_view name = binaryPath.substr(binaryPath.rfind('/') + 1);
-  // The extension and any version numbers after it: "libkoraie.so.1" -> "libkoraie".
-  const std::size_t dot = name.find('.');
-  if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
-  if (name.size() > 3 && name.substr(0, 3) == "lib") name.remove_prefix(3);
-  if (name.empty()) return kFallbackApplicationName;
-  return std::string(name);
-}
-
-std::string ApplicationName() { return ApplicationNameFromPath(platform::OwnBinaryPath()); }
-
 std::string SettingsStorePath() {
   std::string base;
   std::optional<std::string> config = platform::GetEnv("XDG_CONFIG_HOME");
@@ -148,7 +133,7 @@ std::string SettingsStorePath() {
   } else {
     return std::string();
   }
-  return naming::JoinPath(naming::JoinPath(base, kCompanyKey), ApplicationName() + ".ini");
+  return naming::JoinPath(naming::JoinPath(base, kCompanyKey), TheApp().ApplicationName() + ".ini");
 }
 
 SettingsStore::SettingsStore() : path_(SettingsStorePath()) {}

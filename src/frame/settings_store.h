@@ -4,16 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/application.h"  // kCompanyKey, the application name
+
 namespace koraie::frame {
-
-inline constexpr char kCompanyKey[] = "KORA Technologies";
-
-// The application's name in the store: a binary's file name without a
-// leading "lib" and without its extension ("/x/libkoraie.so" -> "koraie").
-std::string ApplicationNameFromPath(std::string_view binaryPath);
-
-// The name of the binary that holds this code.
-std::string ApplicationName();
 
 // $XDG_CONFIG_HOME/KORA Technologies/<app>.ini, with ~/.config where
 // XDG_CONFIG_HOME is unset, empty or relative; empty when there is no home

@@ -13,26 +13,11 @@ namespace {
 
 constexpr char kImportSection[] = "KORA Import/Export";
 
-TEST(ApplicationName, FromBinaryPath) {
-  struct Case {
-    const char* path;
-    const char* name;
-  };
-  for (const Case& c : {Case{"/usr/lib/libkoraie.so", "koraie"},
-                        Case{"libkoraie.so.0.1", "koraie"},
-                        Case{"/opt/x/koraie.dll", "koraie"},
-                        Case{"/build/tests/frame/frame_test", "frame_test"},
-                        Case{"/x/lib.so", "lib"},
-                        Case{"/x/library", "rary"},
-                        Case{"", "koraie"},
-                        Case{"/x/", "koraie"}}) {
-    EXPECT_EQ(ApplicationNameFromPath(c.path), c.name) << c.path;
-  }
-}
-
-TEST(ApplicationName, IsTheRunningBinary) {
+TEST(SettingsStorePath, NamedAfterTheRunningBinary) {
   // Linked statically into this test program, the code lives in it.
-  EXPECT_EQ(ApplicationName(), "frame_test");
+  test::EnvGuard env;
+  env.Set("XDG_CONFIG_HOME", "/cfg");
+  EXPECT_EQ(SettingsStorePath(), "/cfg/KORA Technologies/frame_test.ini");
 }
 
 TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
