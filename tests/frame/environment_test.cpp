@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/script_session.h"
 #include "support/test_support.h"
 
 namespace koraie::frame {
@@ -263,6 +264,27 @@ TEST_F(PrepareEnvironmentTest, VariableNamesMatchWithoutRegardToCase) {
   EXPECT_EQ(Environment().translatorFolder, "/mixed/bin");
   EXPECT_EQ(Environment().nameKeyActive, 1);
   EXPECT_EQ(Environment().noHashCode, 1);
+}
+
+// Without a sink the invalid key is shown in the error form, which OK closes.
+TEST_F(PrepareEnvironmentTest, InvalidKeyShownInTheErrorForm) {
+  test::ScriptSession session("form 2006\nclick 1\n");
+  env_.Set("FILE_NAME_KEY", "1--3");
+  PrepareEnvironment();
+  const std::vector<test::JsonValue> opened = session.Events("open");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["template"].Int(), 2006);
+  EXPECT_EQ(opened[0]["title"].string, "  ERROR");
+  EXPECT_EQ(test::ControlIn(opened[0], 2051)["text"].string, kInvalidFileNameKeyMessage);
+  const std::vector<test::JsonValue> closed = session.Events("close");
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0]["result"].Int(), 1);
+  EXPECT_EQ(Environment().nameKeyActive, 0);
+
+  env_.Set("FILE_NAME_KEY", "1-3");
+  PrepareEnvironment();
+  EXPECT_EQ(session.Events("open").size(), 1u);  // a valid key shows nothing
+  EXPECT_EQ(Environment().nameKeyActive, 1);
 }
 
 }  // namespace
