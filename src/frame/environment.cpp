@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "forms/message_forms.h"
 #include "naming/fields.h"
 #include "naming/letter_case.h"
 #include "platform/environment.h"
@@ -40,7 +41,8 @@ void RefreshTranslatorFolder(EnvironmentState& env) {
 
 bool PlainSuffixRequested() {
   std::optional<std::string> value = platform::GetEnv("KORA_NO_HASH_CODE");
-  return value && (naming::EqualsIgnoringCase(*value, "TRUE") || naming::EqualsIgnoringCase(*value, "YES"));
+  return value &&
+         (naming::EqualsIgnoringCase(*value, "TRUE") || naming::EqualsIgnoringCase(*value, "YES"));
 }
 
 }  // namespace
@@ -116,5 +118,7 @@ void PrepareEnvironment(const EnvironmentErrorSink& reportError) {
     env.nameLengthLimit = kPlainSuffixNameLengthLimit;
   }
 }
+
+void PrepareEnvironment() { PrepareEnvironment(forms::ShowErrorDialog); }
 
 }  // namespace koraie::frame

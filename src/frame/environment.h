@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/message_forms.h"
 #include "frame/environment_state.h"
 
 namespace koraie::frame {
@@ -14,8 +13,8 @@ namespace koraie::frame {
 // Results of ParseFileNameKey.
 enum FileNameKeyStatus : int {
   kKeyValid = 0,
-  kKeyNumberOutOfRange = -1,  // a position of 0, above 70, or missing
-  kKeyRangeReversed = -2,     // a range that ends before it starts
+  kKeyNumberOutOfRange = -1,    // a position of 0, above 70, or missing
+  kKeyRangeReversed = -2,       // a range that ends before it starts
   kKeyMisplacedCharacter = -3,  // a leading separator or a character not allowed
 };
 
@@ -36,8 +35,7 @@ using EnvironmentErrorSink = std::function<void(const std::string&)>;
 // invalid FILE_NAME_KEY is handed to `reportError` and then ignored.
 void PrepareEnvironment(const EnvironmentErrorSink& reportError);
 
-// As above, reporting an invalid key in the error form. Inline, so that only
-// the code that shows forms needs the form layer at link time.
-inline void PrepareEnvironment() { PrepareEnvironment(forms::ShowErrorDialog); }
+// As above, reporting an invalid key in the error form.
+void PrepareEnvironment();
 
 }  // namespace koraie::frame

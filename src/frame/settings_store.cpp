@@ -101,7 +101,8 @@ Location Find(const std::vector<std::string>& lines, std::string_view section,
     if (!inside) continue;
     if (!Trim(lines[i]).empty()) found.lastInSection = i;
     std::optional<Entry> value = EntryOf(lines[i]);
-    if (value && found.entry == std::string::npos && naming::EqualsIgnoringCase(value->name, entry)) {
+    if (value && found.entry == std::string::npos &&
+        naming::EqualsIgnoringCase(value->name, entry)) {
       found.entry = i;
     }
   }

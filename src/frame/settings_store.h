@@ -35,8 +35,7 @@ class SettingsStore {
   // file cannot hold (line breaks, "]" in a section name, "=" in a value
   // name, a value name that would read as a section or a comment), an
   // existing store that cannot be read, or a failed write.
-  bool WriteProfileString(std::string_view section, std::string_view entry,
-                          std::string_view value);
+  bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
   bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
 
  private:

@@ -24,9 +24,7 @@ bool IsAsciiLetterOrDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool ShortNames() {
-  return frame::Environment().nameLengthLimit == frame::kShortNameLengthLimit;
-}
+bool ShortNames() { return frame::Environment().nameLengthLimit == frame::kShortNameLengthLimit; }
 
 std::string BaseName(std::string_view partName) {
   const frame::EnvironmentState& env = frame::Environment();
@@ -88,16 +86,16 @@ std::string MakePartFileName(std::string_view partName, int sheet, std::string_v
       base.begin(), base.end(), [](char c) { return !IsAsciiLetterOrDigit(c); }, '_');
 
   const bool plainSuffix = frame::Environment().noHashCode == 1;
-  const std::string suffix = plainSuffix
-                                 ? "_sheet_" + std::to_string(sheet)
-                                 : "_" + std::to_string(sheet) + std::string(timeKey);
+  const std::string suffix = plainSuffix ? "_sheet_" + std::to_string(sheet)
+                                         : "_" + std::to_string(sheet) + std::string(timeKey);
 
   // Under the short limit base and suffix hold at most 27 characters. Without
   // it nothing is cut unless the whole name would pass 87 characters; then the
   // base gives way so that suffix and extension are always complete.
   const std::size_t limit =
       ShortNames() ? static_cast<std::size_t>(frame::kShortNameLengthLimit) : kFormedNameLimit;
-  const std::size_t baseRoom = limit - kExtensionRoom - std::min(suffix.size(), limit - kExtensionRoom);
+  const std::size_t baseRoom =
+      limit - kExtensionRoom - std::min(suffix.size(), limit - kExtensionRoom);
   if (base.size() > baseRoom) base.resize(baseRoom);
 
   std::string name = base + suffix + std::string(ExtensionFor(frame::Settings().translationType));
@@ -109,8 +107,9 @@ std::string StripKnownExtension(std::string_view typed) {
   std::string name(typed.substr(0, std::min(typed.size(), kTypedNameLimit)));
   if (name.size() >= kExtensionRoom) {
     const std::string_view tail = std::string_view(name).substr(name.size() - kExtensionRoom);
-    const bool known = std::any_of(kKnownExtensions.begin(), kKnownExtensions.end(),
-                                   [&](std::string_view ext) { return EqualsIgnoringCase(tail, ext); });
+    const bool known =
+        std::any_of(kKnownExtensions.begin(), kKnownExtensions.end(),
+                    [&](std::string_view ext) { return EqualsIgnoringCase(tail, ext); });
     if (known) name.resize(name.size() - kExtensionRoom);
   }
   if (ShortNames() && name.size() > kShortBaseLimit) name.resize(kShortBaseLimit);

@@ -92,9 +92,9 @@ TEST(ParseFileNameKey, InvalidAfterGoodRangesLeavesNone) {
 class PrepareEnvironmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"tmp", "TMP", "Tmp", "temp", "TEMP", "Temp", "kora_acn", "KORA_ACN",
-                             "FILE_NAME_KEY", "file_name_key", "KORA_NO_HASH_CODE",
-                             "kora_no_hash_code"}) {
+    for (const char* name :
+         {"tmp", "TMP", "Tmp", "temp", "TEMP", "Temp", "kora_acn", "KORA_ACN", "FILE_NAME_KEY",
+          "file_name_key", "KORA_NO_HASH_CODE", "kora_no_hash_code"}) {
       env_.Unset(name);
     }
     ResetEnvironment();
@@ -230,8 +230,8 @@ TEST_F(PrepareEnvironmentTest, PlainSuffixOnlyForTrueOrYes) {
     int noHashCode;
   };
   for (const Case& c : {Case{"yes", 1}, Case{"YES", 1}, Case{"Yes", 1}, Case{"true", 1},
-                        Case{"TRUE", 1}, Case{"1", 0}, Case{"on", 0}, Case{"no", 0},
-                        Case{"", 0}, Case{" yes", 0}, Case{"yes ", 0}, Case{"truely", 0}}) {
+                        Case{"TRUE", 1}, Case{"1", 0}, Case{"on", 0}, Case{"no", 0}, Case{"", 0},
+                        Case{" yes", 0}, Case{"yes ", 0}, Case{"truely", 0}}) {
     env_.Set("KORA_NO_HASH_CODE", c.value);
     Prepare();
     EXPECT_EQ(Environment().noHashCode, c.noHashCode) << "value \"" << c.value << "\"";

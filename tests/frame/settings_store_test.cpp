@@ -44,9 +44,7 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { env_.Set("XDG_CONFIG_HOME", config_.path()); }
 
-  std::string StoreFile() const {
-    return config_.path() + "/KORA Technologies/frame_test.ini";
-  }
+  std::string StoreFile() const { return config_.path() + "/KORA Technologies/frame_test.ini"; }
   std::vector<std::string> FilesInStoreFolder() const {
     std::vector<std::string> names;
     for (const auto& entry :
@@ -115,9 +113,9 @@ TEST_F(SettingsStoreTest, IntegersOnlyFromWholeNumbers) {
     const char* stored;
     int expected;
   };
-  for (const Case& c : {Case{"42", 42}, Case{"  -7 ", -7}, Case{"+8", 8}, Case{"", 99},
-                        Case{"12abc", 99}, Case{"abc", 99}, Case{"99999999999", 99},
-                        Case{"2147483647", 2147483647}}) {
+  for (const Case& c :
+       {Case{"42", 42}, Case{"  -7 ", -7}, Case{"+8", 8}, Case{"", 99}, Case{"12abc", 99},
+        Case{"abc", 99}, Case{"99999999999", 99}, Case{"2147483647", 2147483647}}) {
     ASSERT_TRUE(store.WriteProfileString("Numbers", "n", c.stored));
     EXPECT_EQ(store.GetProfileInt("Numbers", "n", 99), c.expected) << "\"" << c.stored << "\"";
   }
@@ -132,12 +130,12 @@ TEST_F(SettingsStoreTest, RefusesWhatTheFileCannotHold) {
     const char* entry;
     const char* value;
   };
-  for (const Case& c : {Case{kImportSection, "IMPD0", "/a\n[Injected]"},
-                        Case{kImportSection, "IMPD0", "/a\rb"}, Case{"a]b", "x", "1"},
-                        Case{"", "x", "1"}, Case{"new\nline", "x", "1"},
-                        Case{kImportSection, "", "1"}, Case{kImportSection, "x=y", "1"},
-                        Case{kImportSection, "[x]", "1"}, Case{kImportSection, ";x", "1"},
-                        Case{kImportSection, " IMPD0", "1"}}) {
+  for (const Case& c :
+       {Case{kImportSection, "IMPD0", "/a\n[Injected]"}, Case{kImportSection, "IMPD0", "/a\rb"},
+        Case{"a]b", "x", "1"}, Case{"", "x", "1"}, Case{"new\nline", "x", "1"},
+        Case{kImportSection, "", "1"}, Case{kImportSection, "x=y", "1"},
+        Case{kImportSection, "[x]", "1"}, Case{kImportSection, ";x", "1"},
+        Case{kImportSection, " IMPD0", "1"}}) {
     EXPECT_FALSE(store.WriteProfileString(c.section, c.entry, c.value))
         << c.section << " / " << c.entry;
   }

@@ -40,15 +40,15 @@ class NamingTest : public ::testing::Test {
     env.nameKeyActive = switches.keyActive ? 1 : 0;
     env.fileNameKey = switches.key;
     env.noHashCode = switches.plainSuffix ? 1 : 0;
-    env.nameLengthLimit = switches.plainSuffix ? frame::kPlainSuffixNameLengthLimit
-                                               : frame::kShortNameLengthLimit;
+    env.nameLengthLimit =
+        switches.plainSuffix ? frame::kPlainSuffixNameLengthLimit : frame::kShortNameLengthLimit;
     frame::Settings().translationType = translationType;
   }
 };
 
 TEST(ExtensionFor, EveryTranslationType) {
-  const std::vector<std::string> expected = {"",     ".kpr", ".igs", ".kpr", ".dxf", ".kpr",
-                                             ".vda", ".kpr", ".kpr", ".kra"};
+  const std::vector<std::string> expected = {"",     ".kpr", ".igs", ".kpr", ".dxf",
+                                             ".kpr", ".vda", ".kpr", ".kpr", ".kra"};
   for (int type = 0; type < static_cast<int>(expected.size()); ++type) {
     EXPECT_EQ(ExtensionFor(type), expected[static_cast<std::size_t>(type)]) << type;
   }
@@ -93,8 +93,7 @@ TEST_F(NamingTest, MakePartFileNameCases) {
        "abcdefg_1gjdgxs.kpr"},
       // Past the end of the name a range gives blanks: in the middle they
       // become "_", at the end they are trimmed.
-      {"AB", 1, frame::kPartToPart, Switches{true, {{1, 5}, {1, 1}}, false},
-       "ab___a_1gjdgxs.kpr"},
+      {"AB", 1, frame::kPartToPart, Switches{true, {{1, 5}, {1, 1}}, false}, "ab___a_1gjdgxs.kpr"},
       {"AB", 1, frame::kPartToPart, Switches{true, {{1, 9}}, false}, "ab_1gjdgxs.kpr"},
       {"ABCDEFGHIJK", 1, frame::kPartToPart, Switches{true, {{1, 3}, {10, 11}}, false},
        "abcjk_1gjdgxs.kpr"},
@@ -110,8 +109,7 @@ TEST_F(NamingTest, PlainSuffixNamesStopAt87Characters) {
   std::string longName(200, 'Q');
   longName[72] = '/';  // past the 70 characters of a stored part name
   // The base gives way so that suffix and extension stay whole.
-  EXPECT_EQ(MakePartFileName(longName, 12, kKey),
-            std::string(72, 'q') + "_q" + "_sheet_12.igs");
+  EXPECT_EQ(MakePartFileName(longName, 12, kKey), std::string(72, 'q') + "_q" + "_sheet_12.igs");
   EXPECT_EQ(MakePartFileName(longName, 12, kKey).size(), kFormedNameLimit);
   // A name that fits is left whole.
   EXPECT_EQ(MakePartFileName(std::string(74, 'Q'), 12, kKey).size(), kFormedNameLimit);

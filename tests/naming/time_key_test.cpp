@@ -12,8 +12,8 @@ TEST(TimeKey, Base36Digits) {
     long long seconds;
     const char* key;
   };
-  for (const Case& c : {Case{0, "0"}, Case{1, "1"}, Case{35, "z"}, Case{36, "10"},
-                        Case{1295, "zz"}, Case{1296, "100"}, Case{2147483647, "zik0zj"}}) {
+  for (const Case& c : {Case{0, "0"}, Case{1, "1"}, Case{35, "z"}, Case{36, "10"}, Case{1295, "zz"},
+                        Case{1296, "100"}, Case{2147483647, "zik0zj"}}) {
     EXPECT_EQ(TimeKeyFor(c.seconds), c.key) << c.seconds;
   }
 }

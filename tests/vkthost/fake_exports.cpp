@@ -21,8 +21,8 @@ void ImportPart(char* partFolder, char* partName, char* partPath, int* sheet, in
   *result = 1;
 }
 
-void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet,
-                    int* asciiFlag, int* satSwitch, int* satStandard, int* result) {
+void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet, int* asciiFlag,
+                    int* satSwitch, int* satStandard, int* result) {
   ImportPart(partFolder, partName, partPath, sheet, asciiFlag, result);
   *satSwitch += 100;
   *satStandard = 6;
@@ -44,8 +44,8 @@ void ExportPart(const int* exportType, char* defaultFolder, char* sourcePath, in
             static_cast<int>(std::strlen(sourcePath));
 }
 
-void ExportSatPart(char* defaultFolder, char* partName, int sheet, int binaryFlag,
-                   char* outPath, int* satVersion, int* result) {
+void ExportSatPart(char* defaultFolder, char* partName, int sheet, int binaryFlag, char* outPath,
+                   int* satVersion, int* result) {
   Put(outPath, std::string(defaultFolder) + "/" + partName + "_" + std::to_string(sheet) + ".sat");
   *satVersion = sheet * 10 + binaryFlag;
   *result = 3;

@@ -21,9 +21,10 @@ Outcome RunHost(const std::vector<std::string>& arguments) {
   koraie::test::TempFolder folder;
   const std::string out = folder.File("out");
   const std::string err = folder.File("err");
-  std::vector<std::string> command = {"/bin/sh", "-c",
-                                      "out=$1; err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
-                                      "sh", out, err, VKTHOST_PROGRAM};
+  std::vector<std::string> command = {
+      "/bin/sh",      "-c", "out=$1; err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
+      "sh",           out,  err,
+      VKTHOST_PROGRAM};
   command.insert(command.end(), arguments.begin(), arguments.end());
   Outcome outcome;
   outcome.status = koraie::platform::RunProgram("/bin/sh", command);
@@ -151,10 +152,10 @@ TEST(Vkthost, LongReadOnlyTextsAreNotRefused) {
 TEST(Vkthost, ListShowsTheElevenExports) {
   const Outcome outcome = RunHost({"list"});
   EXPECT_EQ(outcome.status, 0);
-  const std::vector<std::string> names = {"ImportPart", "ImportPartWSat", "ImportSatFile",
-                                          "ImportStlFile", "ExportPart", "ExportSatPart",
-                                          "GetExportPath", "SelectFile", "SelectFolder",
-                                          "SavePrompt", "ReleaseInfo"};
+  const std::vector<std::string> names = {"ImportPart",    "ImportPartWSat", "ImportSatFile",
+                                          "ImportStlFile", "ExportPart",     "ExportSatPart",
+                                          "GetExportPath", "SelectFile",     "SelectFolder",
+                                          "SavePrompt",    "ReleaseInfo"};
   std::string expectedNames;
   std::string listedNames;
   for (const std::string& name : names) expectedNames += name + "\n";

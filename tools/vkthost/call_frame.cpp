@@ -43,13 +43,20 @@ bool IsPrinted(Kind kind) {
 
 std::string FormOf(const Parameter& parameter) {
   switch (parameter.kind) {
-    case Kind::kText: return "text";
-    case Kind::kTextOut: return "out-text[" + std::to_string(parameter.room) + "]";
-    case Kind::kTextInOut: return "inout-text[" + std::to_string(parameter.room) + "]";
-    case Kind::kInt: return "int";
-    case Kind::kIntIn: return "in-int*";
-    case Kind::kIntOut: return "out-int*";
-    case Kind::kIntInOut: return "inout-int*";
+    case Kind::kText:
+      return "text";
+    case Kind::kTextOut:
+      return "out-text[" + std::to_string(parameter.room) + "]";
+    case Kind::kTextInOut:
+      return "inout-text[" + std::to_string(parameter.room) + "]";
+    case Kind::kInt:
+      return "int";
+    case Kind::kIntIn:
+      return "in-int*";
+    case Kind::kIntOut:
+      return "out-int*";
+    case Kind::kIntInOut:
+      return "inout-int*";
   }
   return "?";
 }
@@ -59,11 +66,20 @@ std::string Escape(const std::string& text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
-      case '\\': out += "\\\\"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\t': out += "\\t"; continue;
-      default: break;
+      case '\\':
+        out += "\\\\";
+        continue;
+      case '\n':
+        out += "\\n";
+        continue;
+      case '\r':
+        out += "\\r";
+        continue;
+      case '\t':
+        out += "\\t";
+        continue;
+      default:
+        break;
     }
     if (byte < 0x20 || byte >= 0x7f) {
       char hex[5];
@@ -101,8 +117,8 @@ std::optional<std::string> CallFrame::Load(const std::vector<std::string>& argum
         buffer.assign(argument.size() + 1 + kGuardSize, kGuardByte);
         buffer[argument.size()] = '\0';
       } else if (argument.size() >= parameter.room) {
-        return std::string(parameter.name) + " does not fit in " +
-               std::to_string(parameter.room) + " bytes";
+        return std::string(parameter.name) + " does not fit in " + std::to_string(parameter.room) +
+               " bytes";
       }
       std::copy(argument.begin(), argument.end(), buffer.begin());
     } else {
