@@ -26,7 +26,8 @@ std::string StartFolderFrom(std::string currentDirectory) {
   return currentDirectory;
 }
 
-// Step 1: tmp, else temp; neither keeps the previous work folder.
+// tmp, else temp, used exactly as set; neither keeps the previous folder.
+// The lower-case spellings are asked for, so they win over other spellings.
 void RefreshWorkFolder(EnvironmentState& env) {
   std::optional<std::string> folder = platform::GetEnv("tmp");
   if (!folder) folder = platform::GetEnv("temp");
