@@ -16,15 +16,18 @@ struct Outcome {
   std::string err;
 };
 
-// Runs vkthost with `arguments`, its output caught in files.
-Outcome RunHost(const std::vector<std::string>& arguments) {
+// Runs vkthost with `arguments` and `input` on its standard input, its
+// output caught in files.
+Outcome RunHost(const std::vector<std::string>& arguments, const std::string& input = "") {
   koraie::test::TempFolder folder;
+  const std::string in = folder.File("in");
   const std::string out = folder.File("out");
   const std::string err = folder.File("err");
+  koraie::test::WriteFile(in, input);
   std::vector<std::string> command = {
-      "/bin/sh",      "-c", "out=$1; err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
-      "sh",           out,  err,
-      VKTHOST_PROGRAM};
+      "/bin/sh", "-c",
+      "in=$1; out=$2; err=$3; shift 3; exec \"$@\" <\"$in\" >\"$out\" 2>\"$err\"",
+      "sh",      in,   out, err, VKTHOST_PROGRAM};
   command.insert(command.end(), arguments.begin(), arguments.end());
   Outcome outcome;
   outcome.status = koraie::platform::RunProgram("/bin/sh", command);
@@ -190,11 +193,33 @@ TEST(Vkthost, RealLibrarySavePromptCancelledWithoutScript) {
   env.Unset("KORA_IE_TRANSCRIPT");
   const Outcome outcome =
       RunHost({"--library", VKTHOST_REAL_LIBRARY, "SavePrompt", "Title", "Save?", "No.", "12"});
-  if (outcome.status == 1 && outcome.err.find("has no export SavePrompt") != std::string::npos) {
-    GTEST_SKIP() << "the library does not provide SavePrompt yet";
-  }
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(outcome.out, "value=12\nreturn=0\n");
+}
+
+// The console backend reads the same actions from standard input and shows
+// each form as text.
+TEST(Vkthost, ConsoleBackendTakesTypedActions) {
+  koraie::test::EnvGuard env;
+  env.Set("KORA_IE_UI", "console");
+  env.Unset("KORA_IE_TRANSCRIPT");
+  const Outcome outcome =
+      RunHost({"--library", VKTHOST_REAL_LIBRARY, "SavePrompt", "Keep it", "Save?", "No.", "12"},
+              "set 2031 4567\nclick 1\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("== Keep it [form 2001]"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("\"FILE\""), std::string::npos);
+  EXPECT_NE(outcome.out.find("value=4567\nreturn=1\n"), std::string::npos) << outcome.out;
+}
+
+TEST(Vkthost, ConsoleBackendEndOfInputCancels) {
+  koraie::test::EnvGuard env;
+  env.Set("KORA_IE_UI", "console");
+  const Outcome outcome =
+      RunHost({"--library", VKTHOST_REAL_LIBRARY, "SavePrompt", "T", "M", "L", "3"}, "bogus\n");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.err.find("unknown action 'bogus'"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.out.find("value=3\nreturn=0\n"), std::string::npos) << outcome.out;
 }
 
 }  // namespace
