@@ -1,0 +1,56 @@
+#include "forms/message_forms.h"
+
+#include "forms/message_templates.h"
+#include "ui/data_exchange.h"
+
+namespace koraie::forms {
+
+ErrorDialog::ErrorDialog() : ui::Form(ErrorDialogTemplate()) {}
+
+void ErrorDialog::DoDataExchange(ui::DataExchange& exchange) {
+  exchange.Text(kTextControl, text, kTextLimit);
+}
+
+void ShowErrorDialog(const std::string& text) {
+  ErrorDialog dialog;
+  dialog.text = text;
+  dialog.DoModal();
+}
+
+TextViewDialog::TextViewDialog() : ui::Form(TextViewDialogTemplate()) {}
+
+void TextViewDialog::OnInitDialog() {
+  ui::Form::OnInitDialog();
+  SetTitle(title);
+}
+
+void TextViewDialog::DoDataExchange(ui::DataExchange& exchange) {
+  exchange.Text(kTextControl, text, kTextLimit);
+}
+
+std::string& SavePromptTitle() {
+  static std::string title;
+  return title;
+}
+
+SavePromptDialog::SavePromptDialog() : ui::Form(SavePromptDialogTemplate()) {}
+
+void SavePromptDialog::OnInitDialog() {
+  ui::Form::OnInitDialog();
+  SetTitle(SavePromptTitle());
+}
+
+// "Quit", Escape and the close box keep what was typed: the fields are read
+// back, and the form closes even when that fails.
+void SavePromptDialog::OnCancel() {
+  UpdateData(true);
+  EndDialog(ui::kResultCancel);
+}
+
+void SavePromptDialog::DoDataExchange(ui::DataExchange& exchange) {
+  exchange.Text(kMessageControl, message, kMessageLimit);
+  exchange.Text(kValueControl, value, kValueLimit);
+  exchange.Text(kLabelControl, label, kLabelLimit);
+}
+
+}  // namespace koraie::forms

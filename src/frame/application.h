@@ -1,0 +1,37 @@
+#pragma once
+// The application object: one per loaded library, made at load and
+// destroyed at unload. It names the per-user settings store.
+#include <string>
+
+namespace koraie::frame {
+
+constexpr const char* kCompanyKey = "KORA Technologies";
+
+class ImportExportApp {
+ public:
+  ImportExportApp();
+  ~ImportExportApp();
+  ImportExportApp(const ImportExportApp&) = delete;
+  ImportExportApp& operator=(const ImportExportApp&) = delete;
+
+  // Start-up: sets the settings store's company key; true on success.
+  bool InitInstance();
+  // Shut-down; returns the exit code.
+  int ExitInstance();
+
+  bool Initialized() const { return initialized_; }
+  const std::string& CompanyKey() const { return companyKey_; }
+  // The library's file name without "lib" and extension.
+  std::string ApplicationName() const;
+
+ private:
+  bool initialized_ = false;
+  std::string companyKey_;
+};
+
+ImportExportApp& TheApp();
+
+// "libkoraie.so.1" -> "koraie": the application name of a binary path.
+std::string ApplicationNameFromPath(const std::string& binaryPath);
+
+}  // namespace koraie::frame

@@ -1,0 +1,155 @@
+// Control state, typing rules and field exchange of the form base class.
+#include <gtest/gtest.h>
+
+#include "support/script_session.h"
+#include "test_form.h"
+#include "ui/data_exchange.h"
+
+namespace koraie::test {
+namespace {
+
+TEST(FormTyping, AppliesTheEditStyles) {
+  struct Case {
+    int id;
+    std::size_t limit;
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kCount, 0, "12a3-4 5", "12345"},   // digits only
+      {kName, 0, "part-7x\xe9", "PART-7X\xe9"},  // capitals; other bytes unchanged
+      {kName, 4, "abcdef", "ABCD"},       // typing limit
+      {kCount, 3, "9x8x7x6", "987"},      // filter first, then the limit
+      {kNotes, 0, "one\r\ntwo", "one\r\ntwo"},  // multi-line keeps line breaks
+      {kName, 0, "one\r\ntwo", "ONETWO"},       // single line drops them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestForm form;
+    form.SetLimit(c.id, c.limit);
+    form.UserType(c.id, c.typed);
+    EXPECT_EQ(form.Text(c.id), c.expected);
+    ASSERT_FALSE(form.events.empty());
+    EXPECT_EQ(form.events.back().id, c.id);
+    EXPECT_EQ(form.events.back().code, ui::Notify::Changed);
+  }
+}
+
+TEST(FormTyping, ProgramTextIsNotLimited) {
+  TestForm form;
+  form.SetLimit(kName, 3);
+  form.SetText(kName, "longer than three");
+  EXPECT_EQ(form.Text(kName), "longer than three");
+}
+
+TEST(FormRadio, OneCheckedPerGroup) {
+  TestForm form;
+  form.UserClick(kRadioA);
+  form.UserClick(kOtherRadioB);
+  form.UserClick(kRadioC);
+  EXPECT_FALSE(form.IsChecked(kRadioA));
+  EXPECT_FALSE(form.IsChecked(kRadioB));
+  EXPECT_TRUE(form.IsChecked(kRadioC));
+  EXPECT_TRUE(form.IsChecked(kOtherRadioB));  // the other group is untouched
+  EXPECT_FALSE(form.IsChecked(kCheck));       // a check box is not in the group
+}
+
+TEST(FormLists, DropDownAndListViewState) {
+  TestForm form;
+  form.AddItem(kDropDown, "one", 7);
+  form.AddItem(kDropDown, "two", 9);
+  form.UserSelect(kDropDown, 1);
+  EXPECT_EQ(form.SelectedItem(kDropDown), 1);
+  EXPECT_EQ(form.ItemData(kDropDown, 1), 9);
+  EXPECT_EQ(form.ItemData(kDropDown, 5), 0);
+
+  form.AddRow(kList, {"a", "1"}, 100);
+  form.AddRow(kList, {"b", "2"}, 200);
+  form.AddRow(kList, {"b", "3"}, 300);
+  form.UserSelect(kList, 0);
+  form.UserSelect(kList, 2);
+  EXPECT_EQ(form.SelectedRows(kList), (std::vector<int>{0, 2}));  // multi-select
+  form.UserDoubleClick(kList, std::string("b"));
+  EXPECT_EQ(form.SelectedRows(kList), (std::vector<int>{1}));  // the first match only
+  EXPECT_EQ(form.events.back().code, ui::Notify::DoubleClicked);
+  EXPECT_EQ(form.events.back().param, 1);
+  form.UserDoubleClick(kList, std::nullopt);
+  EXPECT_TRUE(form.SelectedRows(kList).empty());
+  EXPECT_EQ(form.events.back().param, -1);
+}
+
+TEST(FieldExchange, LoadsFieldsAndSetsTypingLimits) {
+  TestForm form;
+  form.name = "abc";
+  form.count = 42;
+  form.choice = 2;
+  form.checked = 1;
+  form.AddItem(kDropDown, "x");
+  form.pick = 0;
+  ASSERT_TRUE(form.UpdateData(false));
+  EXPECT_EQ(form.Text(kName), "abc");
+  EXPECT_EQ(form.Control(kName).limit, 10u);
+  EXPECT_EQ(form.Text(kCount), "42");
+  EXPECT_TRUE(form.IsChecked(kRadioC));
+  EXPECT_FALSE(form.IsChecked(kRadioA));
+  EXPECT_TRUE(form.IsChecked(kOtherRadioA));
+  EXPECT_TRUE(form.IsChecked(kCheck));
+  EXPECT_EQ(form.SelectedItem(kDropDown), 0);
+}
+
+TEST(FieldExchange, ReadBackRefusesBadFieldsWithAMessage) {
+  struct Case {
+    const char* name;
+    const char* count;
+    std::string message;  // empty: valid
+  };
+  const Case cases[] = {
+      {"ten chars!", "99", ""},
+      {"eleven char", "5", ui::TooManyCharactersText(10)},
+      {"ok", "", ui::NotAnIntegerText()},
+      {"ok", "12x", ui::NotAnIntegerText()},
+      {"ok", "0", ui::IntegerRangeText(1, 99)},
+      {"ok", "100", ui::IntegerRangeText(1, 99)},
+      {"ok", "99999999999999999999", ui::NotAnIntegerText()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "/" + c.count);
+    ScriptSession session("answer OK\n");
+    TestForm form;
+    form.SetText(kName, c.name);
+    form.SetText(kCount, c.count);
+    form.count = -7;
+    const bool valid = form.UpdateData(true);
+    EXPECT_EQ(valid, c.message.empty());
+    auto messages = session.Events("message");
+    if (c.message.empty()) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(form.name, c.name);
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0]["text"].string, c.message);
+      EXPECT_EQ(messages[0]["caption"].string, "Test form");
+      EXPECT_EQ(form.count, -7);  // fields after the failing one stay as they were
+    }
+  }
+}
+
+TEST(FieldExchange, ReadsRadioCheckAndListBack) {
+  ScriptSession session("");
+  TestForm form;
+  form.AddItem(kDropDown, "x");
+  form.AddItem(kDropDown, "y");
+  form.SetText(kCount, "3");
+  form.UserClick(kRadioB);
+  form.UserClick(kCheck);
+  form.UserSelect(kDropDown, 1);
+  ASSERT_TRUE(form.UpdateData(true));
+  EXPECT_EQ(form.choice, 1);
+  EXPECT_EQ(form.otherChoice, -1);  // nothing checked in the second group
+  EXPECT_EQ(form.checked, 1);
+  EXPECT_EQ(form.pick, 1);
+  EXPECT_EQ(form.count, 3);
+}
+
+}  // namespace
+}  // namespace koraie::test
