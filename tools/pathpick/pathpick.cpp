@@ -117,4 +117,4 @@ int Select(const standin::Arguments& args, standin::Log& log) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return standin::RunStandIn("pathpick", argc, argv, "", Select); }
+int main(int argc, char** argv) { return standin::RunStandIn("pathpick", argc, argv, "", Select, false); }

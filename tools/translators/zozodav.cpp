@@ -155,4 +155,4 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return standin::RunStandIn("zozodav", argc, argv, "", Convert); }
+int main(int argc, char** argv) { return standin::RunStandIn("zozodav", argc, argv, "", Convert, false); }

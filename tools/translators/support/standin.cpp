@@ -21,7 +21,9 @@ Arguments::Arguments(int argc, char** argv) {
     if (eq == std::string::npos || eq == 0) {
       switches_.push_back(word);
     } else {
-      values_[word.substr(0, eq)] = word.substr(eq + 1);
+      std::string key = word.substr(0, eq);
+      if (values_.count(key) && repeatedKey_.empty()) repeatedKey_ = key;
+      values_[key] = word.substr(eq + 1);
     }
   }
 }
@@ -167,7 +169,7 @@ std::string ArgumentsJsonLine(const std::string& program, int argc, char** argv)
 }
 
 int RunStandIn(const std::string& program, int argc, char** argv, const std::string& logKey,
-               const Conversion& convert) {
+               const Conversion& convert, bool keyValueWords) {
   RecordArguments(program, argc, argv);
   Arguments args(argc, argv);
   Log log = logKey.empty() ? Log::ToStdout() : Log(args.Get(logKey));
@@ -180,6 +182,10 @@ int RunStandIn(const std::string& program, int argc, char** argv, const std::str
   if (fail.kind == FailMode::kNoOutput) {
     log.Line(program + ": no output requested");
     return 0;
+  }
+  if (keyValueWords && !args.RepeatedKey().empty()) {
+    log.Line(program + ": argument " + args.RepeatedKey() + "= given more than once");
+    return kUsageError;
   }
   int status = convert(args, log);
   if (fail.kind == FailMode::kOutputStatus && status == 0) {

@@ -18,7 +18,8 @@ constexpr int kInputError = 3;
 constexpr int kOutputError = 4;
 
 // Arguments as the translators take them: a word "key=value" is split at its
-// first '='; any other word is a switch.
+// first '='; any other word is a switch. Programs that take their words
+// otherwise (zozodav, pathpick) read Words() and let `keyValueWords` be false.
 class Arguments {
  public:
   Arguments(int argc, char** argv);
@@ -27,11 +28,15 @@ class Arguments {
   bool HasSwitch(const std::string& word) const;
   const std::vector<std::string>& Words() const { return words_; }
   const std::vector<std::string>& Switches() const { return switches_; }
+  // A key given more than once (empty when none): a value with quotes of its
+  // own can make a caller's command carry a second o= or i=.
+  const std::string& RepeatedKey() const { return repeatedKey_; }
 
  private:
   std::vector<std::string> words_;
   std::vector<std::string> switches_;
   std::map<std::string, std::string> values_;
+  std::string repeatedKey_;
 };
 
 // Environment lookup as the library does it: exact case first, then any case.
@@ -78,8 +83,9 @@ using Conversion = std::function<int(const Arguments& args, Log& log)>;
 // The common frame of a stand-in: records the arguments, opens the log named
 // by `logKey` (empty: standard output), applies an injected failure and runs
 // `convert`, whose status is the program's.
+// A key=value program refuses a repeated key with a usage error.
 int RunStandIn(const std::string& program, int argc, char** argv, const std::string& logKey,
-               const Conversion& convert);
+               const Conversion& convert, bool keyValueWords = true);
 
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content);
