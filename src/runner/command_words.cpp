@@ -71,7 +71,9 @@ std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words
     problem = "the command is empty";
     return std::nullopt;
   }
-  std::string command;
+  // The shell hands its process over to the translator instead of waiting
+  // for a child of its own: one process start fewer, the same exit status.
+  std::string command = "exec ";
   for (std::size_t i = 0; i < words.size(); ++i) {
     const CommandWord& word = words[i];
     if (i > 0) command += kBlank;

@@ -23,7 +23,8 @@ struct CommandWord {
 std::optional<std::vector<CommandWord>> SplitCommandWords(const std::string& commandLine,
                                                           std::string& problem);
 
-// The words as one /bin/sh command: every word single-quoted, except a bare
+// The words as one /bin/sh command, after "exec" (the shell becomes the
+// translator): every word single-quoted, except a bare
 // unquoted ">" that stays a redirection of standard output to the next word.
 // Nothing with the reason in `problem` when there is no word or a ">" names
 // no file.

@@ -61,7 +61,7 @@ TEST(CommandWords, ShellCommandQuotesEveryWordButABareRedirection) {
   ASSERT_TRUE(words.has_value());
   auto command = runner::ShellCommandFor(*words, problem);
   ASSERT_TRUE(command.has_value());
-  EXPECT_EQ(*command, "'/p' 'it'\\''s' '>' '$(x)' > '/log'");
+  EXPECT_EQ(*command, "exec '/p' 'it'\\''s' '>' '$(x)' > '/log'");
 }
 
 TEST(CommandWords, ShellCommandRefusesNothingToRun) {
@@ -72,7 +72,7 @@ TEST(CommandWords, ShellCommandRefusesNothingToRun) {
   // A program named ">" is a program, not a redirection.
   auto command = runner::ShellCommandFor({{">", false}}, problem);
   ASSERT_TRUE(command.has_value());
-  EXPECT_EQ(*command, "'>'");
+  EXPECT_EQ(*command, "exec '>'");
 }
 
 }  // namespace

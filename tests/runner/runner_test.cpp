@@ -50,7 +50,7 @@ TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
   RunState().commandLine = "/bin/sh " + folder.File("copier") + "  a=\"b  c\" \"\" > " + folder.File("out");
   ASSERT_EQ(RunTranslator(), 0);
   EXPECT_EQ(ReadFile(copy),
-            "'/bin/sh' '" + folder.File("copier") + "' 'a=b  c' '' > '" + folder.File("out") + "'");
+            "exec '/bin/sh' '" + folder.File("copier") + "' 'a=b  c' '' > '" + folder.File("out") + "'");
   EXPECT_TRUE(platform::IsRegularFile(folder.File("out")));
   EXPECT_TRUE(WorkFolderEntries().empty());
 }
