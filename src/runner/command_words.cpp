@@ -11,6 +11,11 @@ constexpr char kQuote = '"';
 
 std::optional<std::vector<CommandWord>> SplitCommandWords(const std::string& commandLine,
                                                           std::string& problem) {
+  if (commandLine.find('\0') != std::string::npos) {
+    // A C string ends there: the program would see a different word.
+    problem = "a value holds a NUL character";
+    return std::nullopt;
+  }
   std::vector<CommandWord> words;
   std::size_t at = 0;
   const std::size_t end = commandLine.size();

@@ -46,6 +46,7 @@ TEST(CommandWords, RefusesBrokenQuoting) {
       {"/p pn=a\"b", "double quote"},
       {"/p x==\"y\"", "double quote"},
       {"/p \"a\"\"b\"", "double quote"},
+      {std::string("/p pn=\"a\0b\"", 11), "NUL"},
   };
   for (const auto& [line, reason] : cases) {
     SCOPED_TRACE(line);
