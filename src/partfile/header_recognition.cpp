@@ -9,6 +9,7 @@
 #include "partfile/fixed_fields.h"
 #include "partfile/record_files.h"
 #include "partfile/text_units.h"
+#include "platform/files.h"
 
 namespace koraie::partfile {
 
@@ -250,6 +251,13 @@ RecognitionResult IdentifyPartFile(std::string_view pathField) {
   if (FinalNameComponent(path) == naming::PadWithBlanks(".kora_search", kFinalComponentWidth)) {
     SetKind(result, ".kora_search");
     result.status = kNotUsable;
+    return result;
+  }
+
+  // A device or pipe could block the open or never end a line; it is not a
+  // file of the host's, and "cannot be read far enough" is what it gets.
+  if (platform::IsSpecialFile(ToCString(path, path.size(), IsCaseSensitive(2) == 0))) {
+    result.status = kUnreadable;
     return result;
   }
 

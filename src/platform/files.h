@@ -9,6 +9,9 @@ namespace koraie::platform {
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsRegularFile(const std::string& path);
+// Exists but is neither a regular file nor a folder (a device, a pipe, a
+// socket): reading it may never end.
+bool IsSpecialFile(const std::string& path);
 // Deletes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& path);
 // Creates one folder (not its parents); 0 or the system error number.

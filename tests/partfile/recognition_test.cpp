@@ -222,7 +222,19 @@ TEST_F(Recognition, FilesThatCannotBeRead) {
   RecognitionResult folder = IdentifyPartFile(folder_.path());
   EXPECT_EQ(folder.status, -1);
   EXPECT_EQ(folder.kind, PadWithBlanks("", kKindWidth));
+}
 
+TEST_F(Recognition, DevicesAreRefusedUnopened) {
+  // /dev/zero would never end its first line.
+  for (const char* device : {"/dev/zero", "/dev/null"}) {
+    if (!std::filesystem::exists(device)) continue;
+    RecognitionResult result = IdentifyPartFile(device);
+    EXPECT_EQ(result.status, -1) << device;
+    EXPECT_EQ(result.kind, PadWithBlanks("", kKindWidth)) << device;
+  }
+}
+
+TEST_F(Recognition, UnreadableFile) {
   std::string locked = folder_.File("locked.kpr");
   test::WriteFile(locked, BinaryPart({}));
   std::filesystem::permissions(locked, std::filesystem::perms::none);
