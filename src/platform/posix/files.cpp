@@ -26,6 +26,11 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsSpecialFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 bool RemoveFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return true;
   return errno == ENOENT;
@@ -121,6 +126,51 @@ bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   }
   ::closedir(dir);
   return true;
+}
+
+int EraseFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return 0;
+  return errno;
+}
+
+bool FileNamesAreCaseSensitive() { return true; }
+
+int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
+  int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+  if (mode.create) flags |= O_CREAT;
+  if (mode.truncate) flags |= O_TRUNC;
+  int opened;
+  do {
+    opened = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+  } while (opened < 0 && errno == EINTR);
+  if (opened < 0) return errno;
+  handle = opened;
+  return 0;
+}
+
+int ReadFileHandle(int handle, void* buffer, std::size_t size, std::size_t& bytesRead) {
+  bytesRead = 0;
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  while (bytesRead < size) {
+    ssize_t got = ::read(handle, bytes + bytesRead, size - bytesRead);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) break;
+    bytesRead += static_cast<std::size_t>(got);
+  }
+  return 0;
+}
+
+int SeekFileHandle(int handle, long long offset, bool toEnd) {
+  if (::lseek(handle, toEnd ? 0 : static_cast<off_t>(offset), toEnd ? SEEK_END : SEEK_SET) < 0) return errno;
+  return 0;
+}
+
+int CloseFileHandle(int handle) {
+  if (::close(handle) == 0) return 0;
+  return errno;
 }
 
 std::string MakeTemporaryFolder(const std::string& prefix) {
