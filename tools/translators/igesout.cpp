@@ -142,14 +142,9 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
     return standin::kInputError;
   }
   standin::VktPart part;
-  bool binary = false;
   std::string error;
-  if (!standin::ReadPart(args.Get("i"), part, binary, error)) {
+  if (!standin::ReadLegiblePartFile(args.Get("i"), part, error)) {
     log.Line("igesout: cannot read input part: " + error);
-    return standin::kInputError;
-  }
-  if (binary) {
-    log.Line("igesout: the input is a binary VKT Part; only legible parts are read");
     return standin::kInputError;
   }
   bool exchange = args.HasSwitch("dd");

@@ -97,13 +97,7 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
   std::string error;
   standin::VktPart part;
   if (mode == "ad") {
-    bool binary = false;
-    bool read = standin::ReadPart(args.Get("i"), part, binary, error);
-    if (read && binary) {
-      read = false;
-      error = "the input is a binary VKT Part; only legible parts are read";
-    }
-    if (!read) {
+    if (!standin::ReadLegiblePartFile(args.Get("i"), part, error)) {
       log.Line("roduvev: cannot read input part: " + error);
       return standin::kInputError;
     }

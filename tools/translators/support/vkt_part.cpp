@@ -263,4 +263,14 @@ std::string BinaryPartBytes(const VktPart& part) {
   return bytes;
 }
 
+bool ReadLegiblePartFile(const std::string& path, VktPart& part, std::string& error) {
+  bool binary = false;
+  if (!ReadPart(path, part, binary, error)) return false;
+  if (binary) {
+    error = "the input is a binary VKT Part; only legible parts are read";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace standin

@@ -43,6 +43,10 @@ VktPart NewPart(const std::string& name, int sheet);
 // Reads either form; on failure false and a reason in `error`.
 bool ReadPart(const std::string& path, VktPart& part, bool& binary, std::string& error);
 
+// Reads a legible part, the only form the exchange translators take; a
+// binary part is refused with a reason in `error`.
+bool ReadLegiblePartFile(const std::string& path, VktPart& part, std::string& error);
+
 std::string LegiblePartText(const VktPart& part);
 std::string BinaryPartBytes(const VktPart& part);
 
