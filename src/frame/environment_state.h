@@ -6,6 +6,10 @@
 
 namespace koraie::frame {
 
+// Width of a part name as a part file stores it; name key positions run
+// from 1 to this width.
+constexpr int kPartNameWidth = 70;
+
 // 1-based, inclusive character positions of the 70-character part name.
 struct FileNameKeyRange {
   int start = 0;
@@ -15,13 +19,18 @@ struct FileNameKeyRange {
 constexpr std::size_t kMaxKeyRanges = 24;
 constexpr std::size_t kStartFolderLimit = 256;
 
+// nameLengthLimit: names with a time key fit in 31 characters; the plain
+// sheet suffix lifts the limit to 85.
+constexpr int kShortNameLengthLimit = 31;
+constexpr int kPlainSuffixNameLengthLimit = 85;
+
 struct EnvironmentState {
   std::string workFolder = "/tmp";
   std::string translatorFolder;
   std::string startFolder;
   int nameKeyActive = 0;
   int noHashCode = 0;
-  int nameLengthLimit = 31;
+  int nameLengthLimit = kShortNameLengthLimit;
   std::vector<FileNameKeyRange> fileNameKey;  // at most kMaxKeyRanges
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // File system services beyond what C streams give.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,21 @@ namespace koraie::platform {
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool IsRegularFile(const std::string& path);
+// Exists but is neither a regular file nor a folder (a device, a pipe, a
+// socket): reading it may never end.
+bool IsSpecialFile(const std::string& path);
 // Deletes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& path);
 // Creates one folder (not its parents); 0 or the system error number.
 int MakeFolder(const std::string& path);
+// Creates a folder and whatever parents it lacks; 0 (also when it already
+// exists as a folder) or the system error number.
+int MakeFolderTree(const std::string& path);
+
+// Replaces a file's content as a whole: the content goes to a new file in the
+// same folder, is flushed to disk and renamed over `path`, so a crash leaves
+// the old content or the new one, never a mix. 0 or the system error number.
+int ReplaceFileContent(const std::string& path, const std::string& content);
 
 struct FileStatus {
   long long size = 0;
@@ -29,6 +41,29 @@ struct FolderEntry {
 };
 // Entries of a folder without "." and ".."; false when it cannot be read.
 bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries);
+
+// Deletes a file; 0 or the system error number.
+int EraseFile(const std::string& path);
+
+// Whether this platform's file systems tell names apart by letter case.
+bool FileNamesAreCaseSensitive();
+
+// Raw file handles, for code that reads files as words at given positions.
+struct HandleMode {
+  bool write = false;     // read-write instead of read-only
+  bool create = false;    // create when missing, readable and writable by the owner only
+  bool truncate = false;  // empty the file on opening
+};
+// 0 and the handle, or the system error number.
+int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle);
+// Reads until `size` bytes or the end of the file (a read interrupted by a
+// signal is repeated); 0 and the number of bytes read, or the error number.
+int ReadFileHandle(int handle, void* buffer, std::size_t size, std::size_t& bytesRead);
+// Moves to `offset` bytes from the start, or to the end of the file when
+// `toEnd` is set; 0 or the error number.
+int SeekFileHandle(int handle, long long offset, bool toEnd);
+// 0, or the error number (EBADF for a handle that is not open).
+int CloseFileHandle(int handle);
 
 // A folder that only this process uses, made under the system's temporary
 // folder; empty when none could be made.

@@ -64,7 +64,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 std::string HostTree() {
   const char* tree = std::getenv("KORAIE_HOST_TREE");
-  return tree ? tree : "";
+  return tree ? tree : KORAIE_HOST_TREE_DEFAULT;
 }
 
 }  // namespace koraie::test

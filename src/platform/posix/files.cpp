@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,11 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsSpecialFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 bool RemoveFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return true;
   return errno == ENOENT;
@@ -33,6 +39,64 @@ bool RemoveFile(const std::string& path) {
 int MakeFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return 0;
   return errno;
+}
+
+int MakeFolderTree(const std::string& path) {
+  if (path.empty()) return ENOENT;
+  std::size_t next = path.find_first_not_of('/');
+  while (true) {
+    next = path.find('/', next);
+    const std::string prefix = path.substr(0, next);
+    if (::mkdir(prefix.c_str(), 0777) != 0) {
+      const int error = errno;
+      if (error != EEXIST) return error;
+      if (!IsDirectory(prefix)) return ENOTDIR;
+    }
+    if (next == std::string::npos) return 0;
+    next = path.find_first_not_of('/', next);
+    if (next == std::string::npos) return 0;  // trailing separators
+  }
+}
+
+namespace {
+
+int WriteAll(int fd, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);  // best effort: the rename itself already happened
+  ::close(fd);
+}
+
+}  // namespace
+
+int ReplaceFileContent(const std::string& path, const std::string& content) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, content);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolderOf(path);
+  return 0;
 }
 
 int GetFileStatus(const std::string& path, FileStatus& status) {
@@ -62,6 +126,51 @@ bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   }
   ::closedir(dir);
   return true;
+}
+
+int EraseFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return 0;
+  return errno;
+}
+
+bool FileNamesAreCaseSensitive() { return true; }
+
+int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
+  int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+  if (mode.create) flags |= O_CREAT;
+  if (mode.truncate) flags |= O_TRUNC;
+  int opened;
+  do {
+    opened = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
+  } while (opened < 0 && errno == EINTR);
+  if (opened < 0) return errno;
+  handle = opened;
+  return 0;
+}
+
+int ReadFileHandle(int handle, void* buffer, std::size_t size, std::size_t& bytesRead) {
+  bytesRead = 0;
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  while (bytesRead < size) {
+    ssize_t got = ::read(handle, bytes + bytesRead, size - bytesRead);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) break;
+    bytesRead += static_cast<std::size_t>(got);
+  }
+  return 0;
+}
+
+int SeekFileHandle(int handle, long long offset, bool toEnd) {
+  if (::lseek(handle, toEnd ? 0 : static_cast<off_t>(offset), toEnd ? SEEK_END : SEEK_SET) < 0) return errno;
+  return 0;
+}
+
+int CloseFileHandle(int handle) {
+  if (::close(handle) == 0) return 0;
+  return errno;
 }
 
 std::string MakeTemporaryFolder(const std::string& prefix) {

@@ -1,0 +1,193 @@
+#include "frame/settings_store.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "naming/fields.h"
+#include "naming/letter_case.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+
+namespace koraie::frame {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool IsComment(std::string_view trimmed) {
+  return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
+}
+
+// The section named by a "[name]" line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return std::nullopt;
+  return Trim(trimmed.substr(1, trimmed.size() - 2));
+}
+
+struct Entry {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The value name and value of a "name=value" line.
+std::optional<Entry> EntryOf(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  if (IsComment(trimmed)) return std::nullopt;
+  const std::size_t equals = trimmed.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return Entry{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
+}
+
+bool ValidSectionName(std::string_view section) {
+  return !Trim(section).empty() && section == Trim(section) && !HasLineBreak(section) &&
+         section.find(']') == std::string_view::npos;
+}
+
+bool ValidEntryName(std::string_view entry) {
+  const std::string_view trimmed = Trim(entry);
+  return !trimmed.empty() && entry == trimmed && !HasLineBreak(entry) &&
+         entry.find('=') == std::string_view::npos && entry.front() != '[' && !IsComment(entry);
+}
+
+// The store's lines; nullopt when it exists but cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (platform::PathExists(path)) return std::nullopt;
+    return lines;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  if (in.bad()) return std::nullopt;
+  return lines;
+}
+
+// Index of the line that holds `entry` in `section`, and where the section's
+// last value line is (for appending); npos when absent.
+struct Location {
+  std::size_t section = std::string::npos;
+  std::size_t entry = std::string::npos;
+  std::size_t lastInSection = std::string::npos;
+};
+
+Location Find(const std::vector<std::string>& lines, std::string_view section,
+              std::string_view entry) {
+  Location found;
+  bool inside = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::optional<std::string_view> name = SectionOf(lines[i])) {
+      if (found.section != std::string::npos && inside) break;  // first match only
+      inside = naming::EqualsIgnoringCase(*name, section);
+      if (inside) found.section = found.lastInSection = i;
+      continue;
+    }
+    if (!inside) continue;
+    if (!Trim(lines[i]).empty()) found.lastInSection = i;
+    std::optional<Entry> value = EntryOf(lines[i]);
+    if (value && found.entry == std::string::npos &&
+        naming::EqualsIgnoringCase(value->name, entry)) {
+      found.entry = i;
+    }
+  }
+  return found;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind(naming::kPathSeparator);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string SettingsStorePath() {
+  std::string base;
+  std::optional<std::string> config = platform::GetEnv("XDG_CONFIG_HOME");
+  if (config && !config->empty() && config->front() == '/') {
+    base = *config;
+  } else if (std::optional<std::string> home = platform::GetEnv("HOME"); home && !home->empty()) {
+    base = naming::JoinPath(*home, ".config");
+  } else {
+    return std::string();
+  }
+  return naming::JoinPath(naming::JoinPath(base, kCompanyKey), TheApp().ApplicationName() + ".ini");
+}
+
+SettingsStore::SettingsStore() : path_(SettingsStorePath()) {}
+
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
+
+std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
+                                            std::string_view defaultValue) const {
+  if (path_.empty()) return std::string(defaultValue);
+  std::optional<std::vector<std::string>> lines = ReadLines(path_);
+  if (!lines) return std::string(defaultValue);
+  const Location found = Find(*lines, section, entry);
+  if (found.entry == std::string::npos) return std::string(defaultValue);
+  return std::string(EntryOf((*lines)[found.entry])->value);
+}
+
+int SettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
+                                 int defaultValue) const {
+  const std::string text = GetProfileString(section, entry);
+  return ParseInt(text).value_or(defaultValue);
+}
+
+bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
+                                       std::string_view value) {
+  if (path_.empty() || !ValidSectionName(section) || !ValidEntryName(entry) ||
+      HasLineBreak(value)) {
+    return false;
+  }
+  std::optional<std::vector<std::string>> lines = ReadLines(path_);
+  if (!lines) return false;
+
+  const Location found = Find(*lines, section, entry);
+  if (found.entry != std::string::npos) {
+    const std::string storedName(EntryOf((*lines)[found.entry])->name);
+    (*lines)[found.entry] = storedName + "=" + std::string(value);
+  } else if (found.section != std::string::npos) {
+    lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(found.lastInSection + 1),
+                  std::string(entry) + "=" + std::string(value));
+  } else {
+    if (!lines->empty() && !Trim(lines->back()).empty()) lines->emplace_back();
+    lines->push_back("[" + std::string(section) + "]");
+    lines->push_back(std::string(entry) + "=" + std::string(value));
+  }
+
+  std::string content;
+  for (const std::string& line : *lines) content += line + "\n";
+  const std::string folder = FolderOf(path_);
+  if (!folder.empty() && platform::MakeFolderTree(folder) != 0) return false;
+  return platform::ReplaceFileContent(path_, content) == 0;
+}
+
+bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+  return WriteProfileString(section, entry, std::to_string(value));
+}
+
+}  // namespace koraie::frame

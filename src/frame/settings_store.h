@@ -1,0 +1,45 @@
+#pragma once
+// The application's per-user settings store: profile values by section and
+// value name, kept in an INI file under the company key.
+#include <string>
+#include <string_view>
+
+#include "frame/application.h"  // kCompanyKey, the application name
+
+namespace koraie::frame {
+
+// $XDG_CONFIG_HOME/KORA Technologies/<app>.ini, with ~/.config where
+// XDG_CONFIG_HOME is unset, empty or relative; empty when there is no home
+// folder either.
+std::string SettingsStorePath();
+
+// One store file. Section and value names match without regard to case;
+// values keep no blanks at their ends. Every write replaces the whole file
+// at once (written aside and renamed), creating its folder when needed.
+class SettingsStore {
+ public:
+  // The store of the current user, at SettingsStorePath().
+  SettingsStore();
+  explicit SettingsStore(std::string path);
+
+  const std::string& path() const { return path_; }
+
+  // The stored text, or `defaultValue` when there is none.
+  std::string GetProfileString(std::string_view section, std::string_view entry,
+                               std::string_view defaultValue = {}) const;
+  // The stored integer, or `defaultValue` when there is none or the stored
+  // text is not a whole number in the range of int.
+  int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
+
+  // False when nothing was written: no store path, a name or value that the
+  // file cannot hold (line breaks, "]" in a section name, "=" in a value
+  // name, a value name that would read as a section or a comment), an
+  // existing store that cannot be read, or a failed write.
+  bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
+  bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+
+ private:
+  std::string path_;
+};
+
+}  // namespace koraie::frame

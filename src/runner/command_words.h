@@ -1,0 +1,38 @@
+#pragma once
+// A translator command line taken apart into its words, and the shell script
+// that runs exactly those words.
+//
+// The translators' rule: words are separated by blanks; a value in double
+// quotes may hold blanks and loses its quotes. A quoted stretch may start a
+// word or follow the word's first '=' (i="a b"), and must end the word. A
+// double quote anywhere else, or one that is never closed, means a value that
+// held a double quote of its own: such a command is refused, because no word
+// split of it is the one that was meant.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace koraie::runner {
+
+struct CommandWord {
+  std::string text;
+  bool quoted = false;  // written with double quotes in the command line
+};
+
+// The words of `commandLine`, or nothing with the reason in `problem`.
+std::optional<std::vector<CommandWord>> SplitCommandWords(const std::string& commandLine,
+                                                          std::string& problem);
+
+// The words as one /bin/sh command, after "exec" (the shell becomes the
+// translator): every word single-quoted, except a bare
+// unquoted ">" that stays a redirection of standard output to the next word.
+// Nothing with the reason in `problem` when there is no word or a ">" names
+// no file.
+std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words,
+                                           std::string& problem);
+
+// One word single-quoted for /bin/sh: inside single quotes nothing is special,
+// so a single quote is written as '\''.
+std::string ShellQuote(const std::string& word);
+
+}  // namespace koraie::runner

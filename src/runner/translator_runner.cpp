@@ -1,0 +1,85 @@
+#include "runner/translator_runner.h"
+
+#include <cstdio>
+#include <string>
+
+#include "frame/environment_state.h"
+#include "naming/fields.h"
+#include "naming/time_key.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "runner/command_words.h"
+#include "runner/run_state.h"
+#include "ui/dialogs.h"
+
+namespace koraie::runner {
+
+namespace {
+
+// Exit statuses that mean the shell could not run the command at all.
+constexpr int kShellFailed = 1;
+constexpr int kShellCannotExecute = 126;
+constexpr int kShellNotFound = 127;
+
+// Creates the batch file afresh and writes the script into it. An earlier
+// file of that name is removed first, and the new one is created exclusively,
+// so a file or link that someone else placed there is never written through.
+bool WriteBatchFile(const std::string& path, const std::string& script) {
+  platform::RemoveFile(path);
+  std::FILE* file = std::fopen(path.c_str(), "wx");
+  if (!file) return false;
+  bool written = std::fwrite(script.data(), 1, script.size(), file) == script.size();
+  if (std::fclose(file) != 0 || !written) {
+    platform::RemoveFile(path);
+    return false;
+  }
+  return true;
+}
+
+int ResultForStatus(int status) {
+  if (status == 0) return kTranslationDone;
+  if (status == kShellFailed || status == kShellCannotExecute || status == kShellNotFound) {
+    return kInterpreterFailed;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "Translator returned status = %d.....\r\n\r\n", status);
+  RunState().statusText = text;
+  return kTranslatorFailed;
+}
+
+}  // namespace
+
+int RunTranslator() {
+  ui::WaitCursor waitCursor;
+
+  std::string problem;
+  auto words = SplitCommandWords(RunState().commandLine, problem);
+  std::optional<std::string> script;
+  if (words) script = ShellCommandFor(*words, problem);
+  if (!script) {
+    AppendToLog("\nThe translator command was not run: " + problem + ".\n");
+    return kInterpreterFailed;
+  }
+
+  const std::string batchPath =
+      naming::JoinPath(frame::Environment().workFolder, "tbat" + naming::MakeTimeKey() + ".sh");
+  if (!WriteBatchFile(batchPath, *script)) return kInterpreterFailed;
+  int status = ExecuteCommand(batchPath);
+  platform::RemoveFile(batchPath);
+  return ResultForStatus(status);
+}
+
+int ExecuteCommand(const std::string& batchFilePath) {
+  return platform::RunShellScript(batchFilePath);
+}
+
+void AppendToLog(const std::string& text) {
+  const std::string& path = RunState().logFilePath;
+  if (path.empty()) return;
+  std::FILE* file = std::fopen(path.c_str(), "a");
+  if (!file) return;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace koraie::runner

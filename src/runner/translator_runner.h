@@ -1,0 +1,35 @@
+#pragma once
+// Running one translator command and turning its exit status into a result.
+#include <string>
+
+namespace koraie::runner {
+
+// Result codes of a translator run.
+enum TranslationResult : int {
+  kTranslationDone = 0,
+  kInterpreterFailed = 2,  // no batch file, a refused command, or status 1, 126, 127
+  kTranslatorFailed = 3,   // any other status; statusText names it
+};
+
+// Runs RunState().commandLine through a batch file in the work folder, with
+// the wait cursor shown, and waits for it without a time limit. Commands of
+// any length are run: the line is a growable string here, and cutting it
+// would run a different command. A command whose quoting cannot be kept is
+// not run: result 2 and a line in the log that says why.
+int RunTranslator();
+
+// Runs the batch file at `batchFilePath` with /bin/sh and returns its exit
+// status (128 + N for a program killed by signal N, 127 when it cannot start).
+int ExecuteCommand(const std::string& batchFilePath);
+
+// Appends `text` exactly as it is to the log file of the current conversion;
+// does nothing when that file cannot be opened.
+void AppendToLog(const std::string& text);
+
+// The command block of the results window, made from RunState().commandLine:
+// a header line, the program on a line of its own, each further word on a
+// line after two blanks (a double-quoted stretch stays one word, an unclosed
+// one runs to the end), and an empty line.
+std::string FormatCommandEcho();
+
+}  // namespace koraie::runner

@@ -1,0 +1,152 @@
+// The entry points called the way a host calls them, with the script
+// backend answering the forms.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/environment_state.h"
+#include "koraie/koraie.h"
+#include "support/script_session.h"
+
+namespace koraie::test {
+namespace {
+
+struct PromptCase {
+  const char* name;
+  const char* answers;
+  const char* initial;
+  int expectedResult;
+  const char* expectedValue;
+};
+
+TEST(SavePromptExport, ReturnsTheButtonAndTheValue) {
+  const PromptCase cases[] = {
+      {"quit keeps the edit", "set 2031 12345\nclick 2\n", "12", 0, "12345"},
+      {"file with empty value", "click 1\n", "", 1, ""},
+      {"file after typing", "set 2031 0042\nclick 1\n", "1", 1, "0042"},
+      {"escape", "cancel\n", "77", 0, "77"},
+      {"nobody answers", "", "5", 0, "5"},
+      {"eight digits at most", "set 2031 123456789\nclick 1\n", "", 1, "12345678"},
+  };
+  for (const PromptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptSession session(c.answers);
+    char title[] = "Save part";
+    char message[] = "Save the changes?";
+    char label[] = "File number";
+    char value[9] = {};
+    std::strcpy(value, c.initial);
+    EXPECT_EQ(SavePrompt(title, message, label, value), c.expectedResult);
+    EXPECT_STREQ(value, c.expectedValue);
+    auto open = session.Events("open");
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]["template"].Int(), 2001);
+    EXPECT_EQ(open[0]["title"].string, "Save part");
+  }
+}
+
+TEST(SavePromptExport, TooLongLabelShowsTheRefusalAndQuitStillCloses) {
+  ScriptSession session("set 2031 9\nclick 1\nanswer OK\nclick 2\nanswer OK\n");
+  std::string label(51, 'L');
+  char title[] = "T";
+  char message[] = "M";
+  char value[9] = "1";
+  EXPECT_EQ(SavePrompt(title, message, label.data(), value), 0);
+  auto messages = session.Events("message");
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0]["text"].string, "Enter no more than 50 characters.");
+  EXPECT_STREQ(value, "9");  // the value field is read back before the label
+}
+
+TEST(SavePromptExport, ReadsNoEnvironment) {
+  ScriptSession session("click 1\n");
+  session.Env().Set("FILE_NAME_KEY", "8-1");
+  frame::Environment().startFolder = "untouched";
+  char text[] = "x";
+  char value[9] = "";
+  EXPECT_EQ(SavePrompt(text, text, text, value), 1);
+  EXPECT_EQ(session.Events("open").size(), 1u);  // no error form
+  EXPECT_EQ(frame::Environment().startFolder, "untouched");
+}
+
+// Every export that prepares the environment reports a bad key once per call.
+TEST(EnvironmentExports, InvalidKeyShownOncePerCall) {
+  char folder[1024] = "/tmp";
+  char name[1024] = "";
+  char path[1024] = "/tmp/none.kpr";
+  char title[] = "Title";
+  char pattern[] = "*.kpr";
+  int sheet = 0, ascii = 0, sat = 0, standard = 0, result = 0;
+  const int type = 2;
+  const std::vector<std::pair<const char*, std::function<void()>>> exports = {
+      {"ImportPart", [&] { ImportPart(folder, name, path, &sheet, &ascii, &result); }},
+      {"ImportPartWSat",
+       [&] { ImportPartWSat(folder, name, path, &sheet, &ascii, &sat, &standard, &result); }},
+      {"ImportSatFile", [&] { ImportSatFile(folder, path, &result); }},
+      {"ImportStlFile", [&] { ImportStlFile(path, &result); }},
+      {"ExportPart", [&] { ExportPart(&type, folder, path, &result); }},
+      {"ExportSatPart", [&] { ExportSatPart(folder, name, 1, 0, path, &sat, &result); }},
+      {"SelectFile", [&] { SelectFile(title, pattern, 0, path, &result); }},
+      {"SelectFolder", [&] { SelectFolder(title, nullptr, nullptr, folder, &result); }},
+      {"ReleaseInfo", [&] { ReleaseInfo(); }},
+  };
+  for (const auto& [exportName, call] : exports) {
+    SCOPED_TRACE(exportName);
+    ScriptSession session("form 2006\nclick 1\n");
+    session.Env().Set("FILE_NAME_KEY", "1--3");
+    session.Env().Unset("KORA_PLATFORM_VERSION");
+    call();
+    auto open = session.Events("open");
+    ASSERT_GE(open.size(), 1u);
+    EXPECT_EQ(open[0]["template"].Int(), 2006);
+    EXPECT_EQ(ControlIn(open[0], 2051)["text"].string,
+              "Invalid FILE_NAME_KEY environment variable!\r\n\r\n"
+              "The FILE_NAME_KEY will not be used.\r\n");
+    int errorForms = 0;
+    for (const JsonValue& event : open) errorForms += event["template"].Int() == 2006;
+    EXPECT_EQ(errorForms, 1);
+    EXPECT_EQ(frame::Environment().nameKeyActive, 0);
+  }
+}
+
+TEST(EnvironmentExports, UnfinishedExportsReportCancelled) {
+  ScriptSession session("");
+  session.Env().Unset("FILE_NAME_KEY");
+  char folder[1024] = "/tmp";
+  char path[1024] = "/tmp/a.kpr";
+  const int type = 3;
+  int result = 0;
+  ExportPart(&type, folder, path, &result);
+  EXPECT_EQ(result, -1);
+  result = 0;
+  ImportSatFile(folder, path, &result);
+  EXPECT_EQ(result, -1);
+  EXPECT_STREQ(path, "/tmp/a.kpr");
+}
+
+TEST(EnvironmentExports, SelectFileByExternalSelectorSkipsTheEnvironment) {
+  ScriptSession session("");
+  session.Env().Set("FILE_NAME_KEY", "0-5");
+  session.Env().Set("KORA_PLATFORM_VERSION", "5");
+  char title[] = "Pick";
+  char pattern[] = "*.igs";
+  char path[1024] = "";
+  int result = 0;
+  SelectFile(title, pattern, 0, path, &result);
+  EXPECT_TRUE(session.Events("open").empty());
+}
+
+TEST(EnvironmentExports, StartFolderRefreshedEveryCall) {
+  ScriptSession session("");
+  session.Env().Unset("FILE_NAME_KEY");
+  frame::Environment().startFolder = "stale";
+  ReleaseInfo();
+  EXPECT_NE(frame::Environment().startFolder, "stale");
+  EXPECT_FALSE(frame::Environment().startFolder.empty());
+}
+
+}  // namespace
+}  // namespace koraie::test

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "forms/message_forms.h"
+#include "support/script_session.h"
+#include "ui/data_exchange.h"
+
+namespace koraie::forms {
+namespace {
+
+using test::ControlIn;
+using test::ScriptSession;
+
+TEST(SavePromptDialog, QuitHandsBackTheEditedValue) {
+  ScriptSession session("form 2001\nset 2031 12345\nclick 2\n");
+  SavePromptTitle() = "Save the sheet?";
+  SavePromptDialog dialog;
+  dialog.message = "The part has changed.";
+  dialog.label = "Sheet:";
+  dialog.value = "12";
+  EXPECT_EQ(dialog.DoModal(), ui::kResultCancel);
+  EXPECT_EQ(dialog.value, "12345");
+
+  auto open = session.Events("open");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]["title"].string, "Save the sheet?");
+  EXPECT_EQ(ControlIn(open[0], 2028)["text"].string, "The part has changed.");
+  EXPECT_EQ(ControlIn(open[0], 2035)["text"].string, "Sheet:");
+  EXPECT_EQ(ControlIn(open[0], 2031)["text"].string, "12");
+}
+
+TEST(SavePromptDialog, NumberFieldTakesEightDigitsOnly) {
+  ScriptSession session("set 2031 1a2b3c4d5e6f7g8h9i\nclick 1\n");
+  SavePromptDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), ui::kResultOk);
+  EXPECT_EQ(dialog.value, "12345678");
+}
+
+TEST(SavePromptDialog, TooLongMessageKeepsFileFromClosing) {
+  ScriptSession session("click 1\nanswer OK\nclick 2\nanswer OK\n");
+  SavePromptDialog dialog;
+  dialog.message = std::string(101, 'm');
+  dialog.value = "7";
+  EXPECT_EQ(dialog.DoModal(), ui::kResultCancel);
+  auto messages = session.Events("message");
+  ASSERT_EQ(messages.size(), 2u);  // once for FILE, once for Quit
+  EXPECT_EQ(messages[0]["text"].string, ui::TooManyCharactersText(100));
+  auto close = session.Events("close");
+  ASSERT_EQ(close.size(), 1u);
+  EXPECT_FALSE(close[0].Has("exhausted"));  // Quit closed it, not the end of the lines
+}
+
+TEST(SavePromptDialog, LimitsAreExact) {
+  struct Case {
+    std::size_t messageLength;
+    std::size_t labelLength;
+    int expected;
+  };
+  const Case cases[] = {{100, 50, ui::kResultOk}, {100, 51, ui::kResultCancel}};
+  for (const Case& c : cases) {
+    ScriptSession session("click 1\nanswer OK\n");
+    SavePromptDialog dialog;
+    dialog.message = std::string(c.messageLength, 'm');
+    dialog.label = std::string(c.labelLength, 'l');
+    EXPECT_EQ(dialog.DoModal(), c.expected) << c.labelLength;
+  }
+}
+
+TEST(ErrorDialog, ShowsTheTextUnderItsTitle) {
+  ScriptSession session("form 2006\nclick 1\n");
+  ShowErrorDialog("Something\r\nwent wrong.\r\n");
+  auto close = session.Events("close");
+  ASSERT_EQ(close.size(), 1u);
+  EXPECT_EQ(close[0]["result"].Int(), ui::kResultOk);
+  auto open = session.Events("open");
+  EXPECT_EQ(open[0]["title"].string, "  ERROR");
+  EXPECT_EQ(ControlIn(open[0], 2051)["text"].string, "Something\r\nwent wrong.\r\n");
+}
+
+TEST(ErrorDialog, TextOverTheLimitKeepsOkFromClosing) {
+  ScriptSession session("click 1\nanswer OK\ncancel\n");
+  ErrorDialog dialog;
+  dialog.text = std::string(201, 'e');
+  EXPECT_EQ(dialog.DoModal(), ui::kResultCancel);
+  EXPECT_EQ(session.Events("message").size(), 1u);
+}
+
+TEST(TextViewDialog, TitleFromTheCallerAndNoCloseBox) {
+  ScriptSession session("form 2009\nclick 2\n");
+  TextViewDialog dialog;
+  dialog.title = "New: faster import";
+  dialog.text = std::string(50000, 'x');
+  EXPECT_EQ(dialog.DoModal(), ui::kResultCancel);
+  EXPECT_FALSE(dialog.Template().systemMenu);
+  auto open = session.Events("open");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]["title"].string, "New: faster import");
+  EXPECT_EQ(ControlIn(open[0], 2026)["text"].string.size(), 50000u);
+  EXPECT_EQ(ControlIn(open[0], 2)["text"].string, "DIsmiss");
+}
+
+}  // namespace
+}  // namespace koraie::forms

@@ -1,0 +1,161 @@
+#include "frame/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace koraie::frame {
+namespace {
+
+constexpr char kImportSection[] = "KORA Import/Export";
+
+TEST(SettingsStorePath, NamedAfterTheRunningBinary) {
+  // Linked statically into this test program, the code lives in it.
+  test::EnvGuard env;
+  env.Set("XDG_CONFIG_HOME", "/cfg");
+  EXPECT_EQ(SettingsStorePath(), "/cfg/KORA Technologies/frame_test.ini");
+}
+
+TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
+  test::EnvGuard env;
+  env.Set("XDG_CONFIG_HOME", "/cfg/home");
+  env.Set("HOME", "/users/ann");
+  EXPECT_EQ(SettingsStorePath(), "/cfg/home/KORA Technologies/frame_test.ini");
+
+  for (const char* unusable : {"", "relative/cfg"}) {
+    env.Set("XDG_CONFIG_HOME", unusable);
+    EXPECT_EQ(SettingsStorePath(), "/users/ann/.config/KORA Technologies/frame_test.ini");
+  }
+  env.Unset("XDG_CONFIG_HOME");
+  EXPECT_EQ(SettingsStorePath(), "/users/ann/.config/KORA Technologies/frame_test.ini");
+
+  env.Unset("HOME");
+  EXPECT_EQ(SettingsStorePath(), "");
+  SettingsStore store;
+  EXPECT_FALSE(store.WriteProfileInt(kImportSection, "IMPCWid0", 120));
+  EXPECT_EQ(store.GetProfileInt(kImportSection, "IMPCWid0", 77), 77);
+}
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { env_.Set("XDG_CONFIG_HOME", config_.path()); }
+
+  std::string StoreFile() const { return config_.path() + "/KORA Technologies/frame_test.ini"; }
+  std::vector<std::string> FilesInStoreFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(config_.path() + "/KORA Technologies")) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  test::TempFolder config_;
+  test::EnvGuard env_;
+};
+
+TEST_F(SettingsStoreTest, MissingValuesGiveDefaults) {
+  SettingsStore store;
+  EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0", "none"), "none");
+  EXPECT_EQ(store.GetProfileInt(kImportSection, "IMPCWid0", -5), -5);
+  EXPECT_FALSE(std::filesystem::exists(StoreFile()));
+}
+
+TEST_F(SettingsStoreTest, WritesCreateTheStoreAndReadBack) {
+  ASSERT_TRUE(SettingsStore().WriteProfileString(kImportSection, "IMPD0", "/home/ann/parts"));
+  ASSERT_TRUE(SettingsStore().WriteProfileInt(kImportSection, "IMPCWid0", 143));
+  ASSERT_TRUE(SettingsStore().WriteProfileString("Other", "IMPD0", "elsewhere"));
+
+  SettingsStore store;
+  EXPECT_EQ(store.path(), StoreFile());
+  EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0"), "/home/ann/parts");
+  EXPECT_EQ(store.GetProfileInt(kImportSection, "IMPCWid0", 0), 143);
+  EXPECT_EQ(store.GetProfileString("Other", "IMPD0"), "elsewhere");
+  EXPECT_EQ(test::ReadFile(StoreFile()),
+            "[KORA Import/Export]\nIMPD0=/home/ann/parts\nIMPCWid0=143\n\n"
+            "[Other]\nIMPD0=elsewhere\n");
+  // Nothing is left beside the store after the writes.
+  EXPECT_EQ(FilesInStoreFolder(), std::vector<std::string>{"frame_test.ini"});
+}
+
+TEST_F(SettingsStoreTest, UpdatesInPlaceKeepingOtherLines) {
+  std::filesystem::create_directories(config_.path() + "/KORA Technologies");
+  test::WriteFile(StoreFile(),
+                  "; kept comment\r\n"
+                  "[kora import/export]\r\n"
+                  "  impd0 = /old/folder  \r\n"
+                  "IMPD1=/second\r\n"
+                  "\r\n"
+                  "[Later]\r\n"
+                  "x=1\r\n");
+  SettingsStore store;
+  EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0"), "/old/folder");
+  ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", "/new/folder"));
+  ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD2", "/third"));
+  EXPECT_EQ(test::ReadFile(StoreFile()),
+            "; kept comment\n"
+            "[kora import/export]\n"
+            "impd0=/new/folder\n"
+            "IMPD1=/second\n"
+            "IMPD2=/third\n"
+            "\n"
+            "[Later]\n"
+            "x=1\n");
+}
+
+TEST_F(SettingsStoreTest, IntegersOnlyFromWholeNumbers) {
+  SettingsStore store;
+  struct Case {
+    const char* stored;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{"42", 42}, Case{"  -7 ", -7}, Case{"+8", 8}, Case{"", 99}, Case{"12abc", 99},
+        Case{"abc", 99}, Case{"99999999999", 99}, Case{"2147483647", 2147483647}}) {
+    ASSERT_TRUE(store.WriteProfileString("Numbers", "n", c.stored));
+    EXPECT_EQ(store.GetProfileInt("Numbers", "n", 99), c.expected) << "\"" << c.stored << "\"";
+  }
+}
+
+TEST_F(SettingsStoreTest, RefusesWhatTheFileCannotHold) {
+  SettingsStore store;
+  ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", "/kept"));
+  const std::string before = test::ReadFile(StoreFile());
+  struct Case {
+    const char* section;
+    const char* entry;
+    const char* value;
+  };
+  for (const Case& c :
+       {Case{kImportSection, "IMPD0", "/a\n[Injected]"}, Case{kImportSection, "IMPD0", "/a\rb"},
+        Case{"a]b", "x", "1"}, Case{"", "x", "1"}, Case{"new\nline", "x", "1"},
+        Case{kImportSection, "", "1"}, Case{kImportSection, "x=y", "1"},
+        Case{kImportSection, "[x]", "1"}, Case{kImportSection, ";x", "1"},
+        Case{kImportSection, " IMPD0", "1"}}) {
+    EXPECT_FALSE(store.WriteProfileString(c.section, c.entry, c.value))
+        << c.section << " / " << c.entry;
+  }
+  EXPECT_EQ(test::ReadFile(StoreFile()), before);
+  EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0"), "/kept");
+}
+
+TEST_F(SettingsStoreTest, UnusableLocationFailsWithoutCrashing) {
+  // The store's folder cannot be made below a regular file.
+  test::WriteFile(config_.File("plain"), "x");
+  env_.Set("XDG_CONFIG_HOME", config_.File("plain"));
+  EXPECT_FALSE(SettingsStore().WriteProfileInt(kImportSection, "IMPCWid1", 1));
+
+  // A folder where the store file should be.
+  env_.Set("XDG_CONFIG_HOME", config_.path());
+  std::filesystem::create_directories(StoreFile());
+  EXPECT_FALSE(SettingsStore().WriteProfileInt(kImportSection, "IMPCWid1", 1));
+  EXPECT_EQ(SettingsStore().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
+  EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+}
+
+}  // namespace
+}  // namespace koraie::frame

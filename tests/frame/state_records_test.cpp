@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "frame/environment_state.h"
+#include "frame/translation_settings.h"
+
+namespace koraie::frame {
+namespace {
+
+// The last choices stay in force for the process; only a reset (tests) brings
+// back the values a fresh library starts with.
+TEST(TranslationSettings, ResetRestoresInitialValues) {
+  TranslationSettings& s = Settings();
+  s.sourceFolder = s.sourceFileName = s.destinationFolder = s.outputFileName = "x";
+  s.lastExportFolder = s.partName = s.directivesPath = "x";
+  s.sheetNumber = 9;
+  s.sourceFormat = s.outputFormat = 'A';
+  s.allViews = "no";
+  s.dxfTrace = 'y';
+  s.igesDraftingStandard = 'd';
+  s.satVersion = 2;
+  s.satUnits = 3;
+  s.satDraftingStandard = 1;
+  s.translationType = kExportDxf;
+
+  ResetSettings();
+  const TranslationSettings& r = Settings();
+  EXPECT_EQ(r.sourceFolder, "");
+  EXPECT_EQ(r.sourceFileName, "");
+  EXPECT_EQ(r.destinationFolder, "");
+  EXPECT_EQ(r.outputFileName, "");
+  EXPECT_EQ(r.lastExportFolder, "");
+  EXPECT_EQ(r.partName, "");
+  EXPECT_EQ(r.sheetNumber, 1);
+  EXPECT_EQ(r.sourceFormat, 0);
+  EXPECT_EQ(r.outputFormat, 0);
+  EXPECT_EQ(r.directivesPath, "");
+  EXPECT_EQ(r.allViews, "yes");
+  EXPECT_EQ(r.dxfTrace, 'n');
+  EXPECT_EQ(r.igesDraftingStandard, 'a');
+  EXPECT_EQ(r.satVersion, 6);
+  EXPECT_EQ(r.satUnits, 1);
+  EXPECT_EQ(r.satDraftingStandard, 6);
+  EXPECT_EQ(r.translationType, kExportSat);
+}
+
+TEST(EnvironmentState, ResetRestoresValuesAtLoad) {
+  EnvironmentState& e = Environment();
+  e.workFolder = e.translatorFolder = e.startFolder = "x";
+  e.nameKeyActive = e.noHashCode = 1;
+  e.nameLengthLimit = kPlainSuffixNameLengthLimit;
+  e.fileNameKey = {{1, 2}};
+
+  ResetEnvironment();
+  const EnvironmentState& r = Environment();
+  EXPECT_EQ(r.workFolder, "/tmp");
+  EXPECT_EQ(r.translatorFolder, "");
+  EXPECT_EQ(r.startFolder, "");
+  EXPECT_EQ(r.nameKeyActive, 0);
+  EXPECT_EQ(r.noHashCode, 0);
+  EXPECT_EQ(r.nameLengthLimit, 31);
+  EXPECT_TRUE(r.fileNameKey.empty());
+}
+
+}  // namespace
+}  // namespace koraie::frame

@@ -1,0 +1,187 @@
+#include "naming/part_file_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/translation_settings.h"
+#include "naming/fields.h"
+#include "naming/time_key.h"
+#include "platform/environment.h"
+
+namespace koraie::naming {
+namespace {
+
+using frame::FileNameKeyRange;
+using Ranges = std::vector<FileNameKeyRange>;
+
+constexpr char kKey[] = "gjdgxs";
+
+// Sets the naming switches the way the environment check would.
+struct Switches {
+  bool keyActive = false;
+  Ranges key;
+  bool plainSuffix = false;
+};
+
+class NamingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame::ResetEnvironment();
+    frame::ResetSettings();
+  }
+  void TearDown() override {
+    frame::ResetEnvironment();
+    frame::ResetSettings();
+  }
+  static void Apply(const Switches& switches, int translationType) {
+    frame::EnvironmentState& env = frame::Environment();
+    env.nameKeyActive = switches.keyActive ? 1 : 0;
+    env.fileNameKey = switches.key;
+    env.noHashCode = switches.plainSuffix ? 1 : 0;
+    env.nameLengthLimit =
+        switches.plainSuffix ? frame::kPlainSuffixNameLengthLimit : frame::kShortNameLengthLimit;
+    frame::Settings().translationType = translationType;
+  }
+};
+
+TEST(ExtensionFor, EveryTranslationType) {
+  const std::vector<std::string> expected = {"",     ".kpr", ".igs", ".kpr", ".dxf",
+                                             ".kpr", ".vda", ".kpr", ".kpr", ".kra"};
+  for (int type = 0; type < static_cast<int>(expected.size()); ++type) {
+    EXPECT_EQ(ExtensionFor(type), expected[static_cast<std::size_t>(type)]) << type;
+  }
+  EXPECT_EQ(ExtensionFor(-1), "");
+  EXPECT_EQ(ExtensionFor(10), "");
+}
+
+TEST_F(NamingTest, MakePartFileNameCases) {
+  const std::string thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+  const Switches none;
+  const Switches plain{false, {}, true};
+  const Switches key135{true, {{1, 3}, {5, 5}}, false};
+  struct Case {
+    std::string partName;
+    int sheet;
+    int type;
+    Switches switches;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"Bracket Assy", 2, frame::kExportIges, none, "bracket_assy_2gjdgxs.igs"},
+      {"Bracket Assy", 2, frame::kExportIges, plain, "bracket_assy_sheet_2.igs"},
+      {"A/B 7", 1, frame::kPartToPart, none, "a_b_7_1gjdgxs.kpr"},
+      // 30 characters on sheet 12: a nine-character suffix, base cut to 18.
+      {thirty, 12, frame::kExportIges, none, "abcdefghijklmnopqr_12gjdgxs.igs"},
+      {thirty, 12, frame::kExportIges, plain, "abcdefghijklmnopqrstuvwxyz0123_sheet_12.igs"},
+      // Just short enough to stay whole.
+      {thirty.substr(0, 19), 1, frame::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
+      {thirty.substr(0, 20), 1, frame::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
+      {"Part", 1, frame::kExportSat, none, "part_1gjdgxs"},
+      {"Part", 1, frame::kExportProE, none, "part_1gjdgxs.kra"},
+      {"Part", 3, frame::kExportVda, plain, "part_sheet_3.vda"},
+      {"Part", -2, frame::kImportSat, none, "part_-2gjdgxs.kpr"},
+      {"", 1, frame::kImportIges, none, "_1gjdgxs.kpr"},
+      {"Teil\xe4\xdf.x-y", 1, frame::kImportDxf, none, "teil___x_y_1gjdgxs.kpr"},
+      // The name key picks positions 1-3 and 5.
+      {"ABCDEFG", 1, frame::kPartToPart, key135, "abce_1gjdgxs.kpr"},
+      {"ABCDEFG", 1, frame::kPartToPart, Switches{true, {{1, 3}, {5, 5}}, true},
+       "abce_sheet_1.kpr"},
+      // An inactive key is not applied even when ranges are held.
+      {"ABCDEFG", 1, frame::kPartToPart, Switches{false, {{1, 3}, {5, 5}}, false},
+       "abcdefg_1gjdgxs.kpr"},
+      // Past the end of the name a range gives blanks: in the middle they
+      // become "_", at the end they are trimmed.
+      {"AB", 1, frame::kPartToPart, Switches{true, {{1, 5}, {1, 1}}, false}, "ab___a_1gjdgxs.kpr"},
+      {"AB", 1, frame::kPartToPart, Switches{true, {{1, 9}}, false}, "ab_1gjdgxs.kpr"},
+      {"ABCDEFGHIJK", 1, frame::kPartToPart, Switches{true, {{1, 3}, {10, 11}}, false},
+       "abcjk_1gjdgxs.kpr"},
+  };
+  for (const Case& c : cases) {
+    Apply(c.switches, c.type);
+    EXPECT_EQ(MakePartFileName(c.partName, c.sheet, kKey), c.expected) << c.partName;
+  }
+}
+
+TEST_F(NamingTest, PlainSuffixNamesStopAt87Characters) {
+  Apply(Switches{false, {}, true}, frame::kExportIges);
+  std::string longName(200, 'Q');
+  longName[72] = '/';  // past the 70 characters of a stored part name
+  // The base gives way so that suffix and extension stay whole.
+  EXPECT_EQ(MakePartFileName(longName, 12, kKey), std::string(72, 'q') + "_q" + "_sheet_12.igs");
+  EXPECT_EQ(MakePartFileName(longName, 12, kKey).size(), kFormedNameLimit);
+  // A name that fits is left whole.
+  EXPECT_EQ(MakePartFileName(std::string(74, 'Q'), 12, kKey).size(), kFormedNameLimit);
+}
+
+TEST_F(NamingTest, KeyedNameBeyond70CharactersIsCleanedToo) {
+  // 24 ranges of the whole name select far more than the keyed field holds.
+  Ranges whole(24, FileNameKeyRange{1, 70});
+  Apply(Switches{true, whole, true}, frame::kPartToPart);
+  const std::string name = MakePartFileName("A B", 1, kKey);
+  // The field: "A B" and 67 blanks, then "A B" again and 12 blanks (trimmed).
+  EXPECT_EQ(name, "a_b" + std::string(67, '_') + "a_b_sheet_1.kpr");
+}
+
+TEST_F(NamingTest, UsesTheCurrentTimeKey) {
+  Apply(Switches{}, frame::kExportDxf);
+  const long long before = platform::NowSeconds();
+  const std::string name = MakePartFileName("Plate", 4);
+  const long long after = platform::NowSeconds();
+  EXPECT_TRUE(name == "plate_4" + TimeKeyFor(before) + ".dxf" ||
+              name == "plate_4" + TimeKeyFor(after) + ".dxf")
+      << name;
+}
+
+TEST(ApplyFileNameKey, CopiesRangesInOrderIntoAn85CharacterField) {
+  const std::string field = PadWithBlanks("ABCDEFG", frame::kPartNameWidth);
+  EXPECT_EQ(ApplyFileNameKey(field, {{1, 3}, {5, 5}}), "ABCE" + std::string(81, ' '));
+  EXPECT_EQ(ApplyFileNameKey(field, {{7, 7}, {1, 2}}), "GAB" + std::string(82, ' '));
+  EXPECT_EQ(ApplyFileNameKey(field, {}), std::string(85, ' '));
+  // Ranges that select nothing add nothing.
+  EXPECT_EQ(ApplyFileNameKey(field, {{0, 2}, {5, 3}, {2, 2}}), "B" + std::string(84, ' '));
+}
+
+TEST(ApplyFileNameKey, SelectionsBeyond85CharactersAreDropped) {
+  std::string name;
+  for (int i = 0; i < frame::kPartNameWidth; ++i) name.push_back(static_cast<char>('0' + i % 10));
+  const std::string keyed = ApplyFileNameKey(name, {{1, 70}, {1, 70}, {1, 70}});
+  EXPECT_EQ(keyed, name + name.substr(0, 15));
+  // A field shorter than 70 (not padded) reads as blanks past its end.
+  EXPECT_EQ(ApplyFileNameKey("AB", {{1, 4}, {1, 1}}), "AB  A" + std::string(80, ' '));
+}
+
+TEST_F(NamingTest, StripKnownExtensionCases) {
+  const std::string forty(40, 'n');
+  const std::string long95 = std::string(91, 'm') + ".igs";
+  struct Case {
+    std::string typed;
+    bool plainSuffix;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"Part.IGS", false, "Part"},
+      {"part.txt", false, "part.txt"},
+      {"Part.Kpr", false, "Part"},
+      {"a.dxf.vda", false, "a.dxf"},
+      {"x.SAT", false, "x"},
+      {".igs", false, ""},
+      {"igs", false, "igs"},
+      {"Name.igs ", false, "Name.igs "},
+      {forty, false, forty.substr(0, 27)},
+      {forty, true, forty},
+      {forty + ".dxf", false, forty.substr(0, 27)},
+      {forty + ".dxf", true, forty},
+      // Only the first 89 characters are looked at, so the extension of a
+      // longer name is out of sight.
+      {long95, true, long95.substr(0, 89)},
+  };
+  for (const Case& c : cases) {
+    Apply(Switches{false, {}, c.plainSuffix}, frame::kPartToPart);
+    EXPECT_EQ(StripKnownExtension(c.typed), c.expected) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace koraie::naming

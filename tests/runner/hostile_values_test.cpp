@@ -1,0 +1,158 @@
+// Values that a shell would act on reach the translator as plain words and
+// run nothing else.
+#include <gtest/gtest.h>
+
+#include "platform/environment.h"
+#include "runner/translator_runner.h"
+#include "runner_fixture.h"
+#include "standin_harness.h"
+
+namespace koraie::test {
+namespace {
+
+using runner::RunState;
+
+// {M} in a value stands for the path of a marker file that a shell acting on
+// the value would create.
+const std::vector<std::string> kHostileValues = {
+    "$(touch {M})",
+    "`touch {M}`",
+    "x; touch {M}",
+    "x & touch {M} &",
+    "x | touch {M}",
+    "x > {M}",
+    "x\ntouch {M}\n",
+    "x' ; touch {M} ; '",
+    "%PATH% %VAR%",
+    "back\\slash\\",
+    "  lead and trail  ",
+    "$HOME ${PATH} $0",
+    "* ~ #comment",
+    "tab\there \xE9",
+};
+
+std::string WithMarker(std::string value, const std::string& marker) {
+  std::size_t at;
+  while ((at = value.find("{M}")) != std::string::npos) value.replace(at, 3, marker);
+  return value;
+}
+
+class HostileValues : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    env.Set("KORA_STANDIN_ARGS", folder.File("args"));
+    relativeMarker = "koraie-hostile-marker";
+    cwdMarker = platform::CurrentDirectory() + "/" + relativeMarker;
+    absoluteMarker = folder.File("marker");
+  }
+  void TearDown() override {
+    // Leave nothing behind even when a case failed.
+    platform::RemoveFile(cwdMarker);
+    RunnerTest::TearDown();
+  }
+  // The documented copy command with the part name and paths given.
+  std::string CopyCommand(const std::string& input, const std::string& output, const std::string& name) {
+    return StandInPath("zorero") + " t=ata i=\"" + input + "\" o=\"" + output + "\" pn=\"" + name +
+           "\" sn=1 ml=\"" + folder.File("log") + "\" e=\"" + folder.File("err") + "\"";
+  }
+  std::vector<std::string> CopyWords(const std::string& input, const std::string& output,
+                                     const std::string& name) {
+    return {"t=ata", "i=" + input, "o=" + output, "pn=" + name, "sn=1", "ml=" + folder.File("log"),
+            "e=" + folder.File("err")};
+  }
+  void ExpectNoMarker() {
+    EXPECT_FALSE(platform::PathExists(absoluteMarker));
+    EXPECT_FALSE(platform::PathExists(cwdMarker));
+  }
+  std::string relativeMarker, cwdMarker, absoluteMarker;
+};
+
+TEST_F(HostileValues, InPartNames) {
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  for (const std::string& pattern : kHostileValues) {
+    std::string name = WithMarker(pattern, absoluteMarker);
+    SCOPED_TRACE(name);
+    platform::RemoveFile(folder.File("args"));
+    platform::RemoveFile(folder.File("out.prt"));
+    RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+    EXPECT_EQ(runner::RunTranslator(), 0);
+    auto runs = ReadRecordedRuns(folder.File("args"));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].args, CopyWords(folder.File("in.prt"), folder.File("out.prt"), name));
+    EXPECT_TRUE(platform::IsRegularFile(folder.File("out.prt")));
+    ExpectNoMarker();
+    EXPECT_TRUE(WorkFolderEntries().empty());
+  }
+}
+
+TEST_F(HostileValues, InFolderNames) {
+  for (const std::string& pattern : kHostileValues) {
+    std::string folderName = WithMarker(pattern, relativeMarker);
+    SCOPED_TRACE(folderName);
+    std::string parts = folder.File(folderName);
+    ASSERT_EQ(platform::MakeFolder(parts), 0);
+    WriteFile(parts + "/in.prt", LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+    platform::RemoveFile(folder.File("args"));
+    RunState().commandLine = CopyCommand(parts + "/in.prt", parts + "/out.prt", "Name");
+    EXPECT_EQ(runner::RunTranslator(), 0);
+    auto runs = ReadRecordedRuns(folder.File("args"));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].args, CopyWords(parts + "/in.prt", parts + "/out.prt", "Name"));
+    EXPECT_TRUE(platform::IsRegularFile(parts + "/out.prt"));
+    ExpectNoMarker();
+  }
+}
+
+TEST_F(HostileValues, InUnquotedWords) {
+  // Directives paths are written without quotes; a word without blanks is
+  // still only a word.
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  const std::string words[] = {";touch${IFS}{M}", "$(touch${IFS}{M})", "`touch${IFS}{M}`",
+                               "&&touch${IFS}{M}", "|touch${IFS}{M}", ">{M}", "'{M}'"};
+  for (const std::string& pattern : words) {
+    std::string word = "d=" + WithMarker(pattern, absoluteMarker);
+    SCOPED_TRACE(word);
+    platform::RemoveFile(folder.File("args"));
+    RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), "P") + " " + word;
+    EXPECT_EQ(runner::RunTranslator(), 0);
+    auto runs = ReadRecordedRuns(folder.File("args"));
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_FALSE(runs[0].args.empty());
+    EXPECT_EQ(runs[0].args.back(), word);
+    ExpectNoMarker();
+  }
+}
+
+TEST_F(HostileValues, DoubleQuotesInValuesAreRefused) {
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  const std::string names[] = {"a\"b", "\"", "x\"y\"z", "\"abc", "\"$(touch {M})"};
+  for (const std::string& pattern : names) {
+    std::string name = WithMarker(pattern, absoluteMarker);
+    SCOPED_TRACE(name);
+    platform::RemoveFile(folder.File("log"));
+    RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+    EXPECT_EQ(runner::RunTranslator(), 2);
+    EXPECT_FALSE(platform::PathExists(folder.File("args"))) << "nothing ran";
+    EXPECT_NE(ReadFile(folder.File("log")).find("The translator command was not run"), std::string::npos);
+    ExpectNoMarker();
+  }
+}
+
+TEST_F(HostileValues, BalancedQuotesInAValueStillRunNothingElse) {
+  // The quotes of this name pair up with the command's own, so the runner
+  // cannot tell it from a well-formed command (the option forms refuse such
+  // names); the words it makes are still only words.
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  std::string name = WithMarker("\" ; touch {M} ; \"", absoluteMarker);
+  RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+  runner::RunTranslator();
+  auto runs = ReadRecordedRuns(folder.File("args"));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].args.at(3), "pn=");
+  EXPECT_EQ(runs[0].args.at(4), ";");
+  ExpectNoMarker();
+}
+
+}  // namespace
+}  // namespace koraie::test

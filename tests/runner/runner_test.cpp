@@ -1,0 +1,166 @@
+// RunTranslator: batch file, exit status mapping, log notes.
+#include <gtest/gtest.h>
+
+#include "runner/translator_runner.h"
+#include "runner_fixture.h"
+#include "standin_harness.h"
+
+namespace koraie::test {
+namespace {
+
+using runner::RunState;
+using runner::RunTranslator;
+
+class TranslatorRun : public RunnerTest {};
+
+TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
+  struct Case {
+    std::string command;
+    int result;
+    std::string statusText;  // empty: left as it was
+  };
+  WriteFile(folder.File("not-executable"), "#!/bin/sh\nexit 0\n");
+  const Case cases[] = {
+      {"/bin/sh -c \"exit 0\"", 0, ""},
+      {"/bin/sh -c \"exit 1\"", 2, ""},
+      {"/bin/sh -c \"exit 126\"", 2, ""},
+      {"/bin/sh -c \"exit 127\"", 2, ""},
+      {"/bin/sh -c \"exit 2\"", 3, "Translator returned status = 2.....\r\n\r\n"},
+      {"/bin/sh -c \"exit 200\"", 3, "Translator returned status = 200.....\r\n\r\n"},
+      {"/bin/sh -c \"kill -9 $$\"", 3, "Translator returned status = 137.....\r\n\r\n"},
+      {"/bin/sh -c \"kill -15 $$\"", 3, "Translator returned status = 143.....\r\n\r\n"},
+      {folder.File("no-such-translator") + " i=\"x\"", 2, ""},
+      {folder.File("not-executable"), 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    RunState().statusText = "earlier";
+    RunState().commandLine = c.command;
+    EXPECT_EQ(RunTranslator(), c.result);
+    EXPECT_EQ(RunState().statusText, c.statusText.empty() ? "earlier" : c.statusText);
+    EXPECT_EQ(RunState().commandLine, c.command) << "the documented form is kept";
+    EXPECT_TRUE(WorkFolderEntries().empty()) << "the batch file is deleted after every run";
+  }
+}
+
+TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
+  // The translator copies the batch file that runs it.
+  std::string copy = folder.File("copy");
+  WriteFile(folder.File("copier"), "cat " + folder.File("work") + "/tbat*.sh > " + copy + "\n");
+  RunState().commandLine = "/bin/sh " + folder.File("copier") + "  a=\"b  c\" \"\" > " + folder.File("out");
+  ASSERT_EQ(RunTranslator(), 0);
+  EXPECT_EQ(ReadFile(copy),
+            "exec '/bin/sh' '" + folder.File("copier") + "' 'a=b  c' '' > '" + folder.File("out") + "'");
+  EXPECT_TRUE(platform::IsRegularFile(folder.File("out")));
+  EXPECT_TRUE(WorkFolderEntries().empty());
+}
+
+TEST_F(TranslatorRun, BatchFileNameUsesTheTimeKey) {
+  std::string listing = folder.File("listing");
+  RunState().commandLine = "/bin/ls " + folder.File("work") + " > " + listing;
+  ASSERT_EQ(RunTranslator(), 0);
+  auto names = ReadLines(listing);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].substr(0, 4), "tbat");
+  EXPECT_EQ(names[0].substr(names[0].size() - 3), ".sh");
+  EXPECT_TRUE(WorkFolderEntries().empty());
+}
+
+TEST_F(TranslatorRun, UnwritableWorkFolderGivesTwo) {
+  std::string marker = folder.File("ran");
+  RunState().commandLine = "/usr/bin/touch " + marker;
+  RunState().statusText = "earlier";
+  const std::string folders[] = {folder.File("missing"), folder.File("log-as-folder")};
+  WriteFile(folder.File("log-as-folder"), "a file, not a folder");
+  for (const std::string& work : folders) {
+    SCOPED_TRACE(work);
+    frame::Environment().workFolder = work;
+    EXPECT_EQ(RunTranslator(), 2);
+    EXPECT_EQ(RunState().statusText, "earlier");
+    EXPECT_FALSE(platform::PathExists(marker));
+  }
+}
+
+TEST_F(TranslatorRun, RefusedCommandsAreLoggedAndNotRun) {
+  std::string marker = folder.File("ran");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/usr/bin/touch " + marker + " pn=\"open", "not closed"},
+      {"/usr/bin/touch " + marker + " pn=\"a\"b\"", "double quote"},
+      {"/usr/bin/touch " + marker + " pn=\"a\"b\"c\"", "double quote"},
+      {"/usr/bin/touch " + marker + " x\"y\"", "double quote"},
+      {"/usr/bin/touch " + marker + " >", "redirection"},
+      {"", "empty"},
+      {"    ", "empty"},
+  };
+  for (const auto& [command, reason] : cases) {
+    SCOPED_TRACE(command);
+    platform::RemoveFile(folder.File("log"));
+    RunState().commandLine = command;
+    EXPECT_EQ(RunTranslator(), 2);
+    std::string log = ReadFile(folder.File("log"));
+    EXPECT_NE(log.find("The translator command was not run"), std::string::npos) << log;
+    EXPECT_NE(log.find(reason), std::string::npos) << log;
+    EXPECT_FALSE(platform::PathExists(marker));
+    EXPECT_TRUE(WorkFolderEntries().empty());
+  }
+}
+
+TEST_F(TranslatorRun, LongCommandsRunWhole) {
+  env.Set("KORA_STANDIN_ARGS", folder.File("args"));
+  std::string name(600, 'n');
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  RunState().commandLine = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") + "\" o=\"" +
+                           folder.File("out.prt") + "\" pn=\"" + name + "\" sn=1 ml=\"" + folder.File("log") +
+                           "\" e=\"" + folder.File("err") + "\"";
+  ASSERT_GT(RunState().commandLine.size(), runner::kCommandLineLimit);
+  ASSERT_EQ(RunTranslator(), 0);
+  auto runs = ReadRecordedRuns(folder.File("args"));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].args.at(3), "pn=" + name);
+}
+
+TEST_F(TranslatorRun, WaitCursorIsShownDuringTheRun) {
+  env.Set("KORA_IE_TRANSCRIPT", folder.File("transcript"));
+  RunState().commandLine = "/bin/sh -c \"exit 0\"";
+  ASSERT_EQ(RunTranslator(), 0);
+  auto events = ReadLines(folder.File("transcript"));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_NE(events[0].find("\"wait\":true"), std::string::npos) << events[0];
+  EXPECT_NE(events[1].find("\"wait\":false"), std::string::npos) << events[1];
+}
+
+TEST_F(TranslatorRun, StandInFailuresMapLikeAnyTranslator) {
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  RunState().commandLine = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") + "\" o=\"" +
+                           folder.File("out.prt") + "\" ml=\"" + folder.File("log") + "\" e=\"" +
+                           folder.File("err") + "\"";
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"zorero=status:1", 2}, {"zorero=status:4", 3}, {"zorero=nooutput", 0}, {"zorero=output-status:9", 3}};
+  for (const auto& [mode, result] : cases) {
+    SCOPED_TRACE(mode);
+    env.Set("KORA_STANDIN_FAIL", mode);
+    EXPECT_EQ(RunTranslator(), result);
+  }
+}
+
+class TranslationLog : public RunnerTest {};
+
+TEST_F(TranslationLog, AppendsTextVerbatim) {
+  runner::AppendToLog("first 100% %d %s %n\n");
+  runner::AppendToLog("\nsecond\r\n");
+  EXPECT_EQ(ReadFile(folder.File("log")), "first 100% %d %s %n\n\nsecond\r\n");
+}
+
+TEST_F(TranslationLog, DoesNothingWhenTheLogCannotBeOpened) {
+  const std::string paths[] = {folder.File("missing/log"), folder.File("work"), ""};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    RunState().logFilePath = path;
+    runner::AppendToLog("text");
+  }
+  EXPECT_FALSE(platform::PathExists(folder.File("missing")));
+  EXPECT_TRUE(platform::IsDirectory(folder.File("work")));
+}
+
+}  // namespace
+}  // namespace koraie::test
