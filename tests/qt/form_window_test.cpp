@@ -242,11 +242,11 @@ TEST_F(QtTest, EveryControlKindTakesUserInput) {
     form.SetText(kBrowser, folder.path());
     auto* browser = ControlWidget<ui::qt::FolderBrowser>(window, kBrowser);
     ASSERT_NE(browser, nullptr);
-    QModelIndex sub = browser->IndexOf(folder.File("sub"));
-    ASSERT_TRUE(WaitFor([&] { return browser->currentIndex() == browser->IndexOf(folder.path()) &&
-                                     browser->model()->rowCount(browser->currentIndex()) == 1; }));
+    QTest::qWait(0);
+    ASSERT_NE(browser->currentItem(), nullptr);
+    EXPECT_EQ(ui::qt::FolderBrowser::PathOf(*browser->currentItem()), folder.path());
     QTest::keyClick(browser, Qt::Key_Down);
-    EXPECT_EQ(browser->currentIndex(), sub);
+    EXPECT_EQ(browser->currentItem(), browser->ItemFor(folder.File("sub")));
     QTest::keyClick(browser, Qt::Key_Return);
 
     Click(window, kIcon);
@@ -360,6 +360,45 @@ TEST_F(QtTest, ListViewShowsColumnsAndTakesSeveralRows) {
   EXPECT_EQ(sizeAlignment, int{Qt::AlignRight});
   EXPECT_EQ(form.SelectedRows(kList), (std::vector<int>{0, 1}));
   EXPECT_EQ(form.Control(kList).columns[0].width, 95);
+}
+
+TEST_F(QtTest, FolderBrowserShowsFoldersOnly) {
+  TempFolder folder;
+  for (const char* name : {"beta", "Alpha", ".hidden", ".hidden/inner", "gamma"}) {
+    ASSERT_EQ(platform::MakeFolder(folder.File(name)), 0) << name;
+  }
+  WriteFile(folder.File("file.txt"), "not a folder");
+  struct Case {
+    std::string path;
+    std::string current;  // empty: no current folder
+    QStringList children;
+  };
+  const Case cases[] = {
+      {folder.path(), folder.path(), {"Alpha", "beta", "gamma"}},
+      {folder.path() + "/beta/../gamma/", folder.File("gamma"), {}},
+      {folder.File(".hidden/inner"), folder.File(".hidden/inner"), {}},  // hidden, but asked for
+      {folder.File("missing"), "", {}},
+      {folder.File("file.txt"), "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TestForm form;
+    form.SetText(kBrowser, c.path);
+    std::string current = "none";
+    QStringList children;
+    WhenOpen([&](QWidget& window) {
+      auto* browser = ControlWidget<ui::qt::FolderBrowser>(window, kBrowser);
+      ASSERT_NE(browser, nullptr);
+      QTreeWidgetItem* item = browser->currentItem();
+      current = item ? ui::qt::FolderBrowser::PathOf(*item) : "";
+      for (int i = 0; item && i < item->childCount(); ++i) children << item->child(i)->text(0);
+      QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    form.DoModal();
+    EXPECT_EQ(current, c.current);
+    EXPECT_EQ(children, c.children);
+    EXPECT_TRUE(form.events.empty());
+  }
 }
 
 TEST_F(QtTest, EscapeCancelsWithoutReadingTheFields) {

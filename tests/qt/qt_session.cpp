@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QTest>
 #include <QTimer>
 
 #include "ui/backend.h"
@@ -34,11 +33,6 @@ void WhenOpen(std::function<void(QWidget& dialog)> act, bool mustClose) {
       if (auto* modal = qobject_cast<QDialog*>(dialog.data())) modal->reject();
     });
   });
-}
-
-bool WaitFor(const std::function<bool()>& ready) {
-  for (int i = 0; i < 300 && !ready(); ++i) QTest::qWait(10);
-  return ready();
 }
 
 std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }

@@ -33,9 +33,6 @@ Widget* ControlWidget(QWidget& dialog, int id) {
   return dialog.findChild<Widget*>(ui::qt::ControlObjectName(id));
 }
 
-// Waits, running the event loop, until `ready` holds or a few seconds passed.
-bool WaitFor(const std::function<bool()>& ready);
-
 std::string Latin1(const QString& text);
 
 }  // namespace koraie::test
