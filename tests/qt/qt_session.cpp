@@ -6,6 +6,10 @@
 
 #include "ui/backend.h"
 
+// The system's font library keeps a few allocations for the life of the
+// process; the leak checker of sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace koraie::test {
 
 void QtTest::SetUp() {

@@ -2,6 +2,7 @@
 // does, against a stand-in library and the real one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,10 +179,43 @@ TEST(Vkthost, ListShowsTheElevenExports) {
             std::string::npos);
 }
 
-TEST(Vkthost, DemoIsAPlaceholder) {
-  const Outcome outcome = RunHost({"demo"});
-  EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, "demo: not yet available\n");
+// The demo against the real library with the script backend and no
+// answers: every export is called once, each form is cancelled.
+TEST(Vkthost, DemoWalksThroughEveryExport) {
+  koraie::test::EnvGuard env;
+  env.Set("KORA_IE_UI", "script");
+  env.Unset("KORA_IE_SCRIPT");
+  env.Unset("KORA_IE_TRANSCRIPT");
+  const Outcome outcome = RunHost({"--library", VKTHOST_REAL_LIBRARY, "demo"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  const std::string& out = outcome.out;
+  EXPECT_NE(out.find("(the stand-in translators)"), std::string::npos) << out;
+  EXPECT_NE(out.find("interface:     script"), std::string::npos) << out;
+  std::size_t at = 0;
+  for (const char* name : {"SavePrompt", "GetExportPath", "SelectFolder", "SelectFile",
+                           "ExportPart", "ExportSatPart", "ImportPart", "ImportPartWSat",
+                           "ImportSatFile", "ImportStlFile", "ReleaseInfo"}) {
+    at = out.find(std::string(": ") + name + "\n", at);
+    EXPECT_NE(at, std::string::npos) << name << " is missing or out of order";
+  }
+  EXPECT_NE(out.find("value=1\nreturn=0\n"), std::string::npos) << out;
+
+  // The sample parts were made in the demo folder, which the demo names.
+  const std::string marker = "The demo folder ";
+  const std::size_t named = out.find(marker);
+  ASSERT_NE(named, std::string::npos) << out;
+  const std::size_t start = named + marker.size();
+  const std::string root = out.substr(start, out.find(' ', start) - start);
+  for (const char* file : {"/parts/bracket.kpr", "/parts/plate.kpr", "/parts/cube.stl"}) {
+    EXPECT_FALSE(koraie::test::ReadFile(root + file).empty()) << root + file;
+  }
+  EXPECT_EQ(koraie::test::ReadFile(root + "/parts/bracket.kpr").substr(0, 8), "BRACKET\n");
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+
+  const Outcome extra = RunHost({"demo", "now"});
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_NE(extra.err.find("demo takes no arguments"), std::string::npos) << extra.err;
 }
 
 // The real library with the script backend and no answers: the save prompt

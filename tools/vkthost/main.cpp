@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "call_frame.h"
+#include "demo.h"
 #include "export_table.h"
 
 namespace vkthost {
@@ -120,8 +121,13 @@ int Run(const std::vector<std::string>& words) {
     return 0;
   }
   if (command == "demo") {
-    std::printf("demo: not yet available\n");
-    return 0;
+    if (!arguments.empty()) return UsageError("demo takes no arguments");
+    const std::string libraryPath = LibraryPath(libraryOption);
+    return RunDemo(libraryPath, [&libraryPath](const std::string& name,
+                                               const std::vector<std::string>& values) {
+      const ExportEntry* entry = FindExport(name);
+      return entry ? CallExport(*entry, values, libraryPath) : kExitFailure;
+    });
   }
   const ExportEntry* entry = FindExport(command);
   if (!entry) return UsageError("unknown export " + command);

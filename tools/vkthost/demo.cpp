@@ -1,0 +1,155 @@
+#include "demo.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "support/vkt_part.h"
+
+namespace vkthost {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Step {
+  const char* title;
+  const char* what;  // what the user sees and can do
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+bool WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+standin::VktPart SamplePart(const std::string& name, int sheet, double size) {
+  standin::VktPart part = standin::NewPart(name, sheet);
+  part.segments = {{0, 0, size, 0}, {size, 0, size, size / 2}, {size, size / 2, 0, size / 2},
+                   {0, size / 2, 0, 0}};
+  return part;
+}
+
+// The demo's own folder tree under the system's temporary folder.
+struct DemoInstallation {
+  fs::path root, work, parts, exports, hostTree;
+  bool standIns = false;
+};
+
+bool Prepare(DemoInstallation& demo, std::string& problem) {
+  std::error_code error;
+  std::string pattern = (fs::temp_directory_path(error) / "vkthost-demo-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    problem = "cannot make a demo folder under " + fs::temp_directory_path(error).string();
+    return false;
+  }
+  demo.root = pattern;
+  demo.work = demo.root / "work";
+  demo.parts = demo.root / "parts";
+  demo.exports = demo.root / "exports";
+  for (const fs::path& folder : {demo.work, demo.parts, demo.exports, demo.root / "config"}) {
+    fs::create_directories(folder, error);
+  }
+  // The stand-in translators of the build, when they were built; else an
+  // empty installation, so that the library finds no translators.
+  demo.hostTree = KORAIE_DEMO_HOST_TREE;
+  demo.standIns = fs::is_directory(demo.hostTree / "bin", error);
+  if (!demo.standIns) {
+    demo.hostTree = demo.root / "hosttree";
+    fs::create_directories(demo.hostTree / "bin", error);
+  }
+  const bool written =
+      WriteBytes(demo.parts / "bracket.kpr",
+                 standin::LegiblePartText(SamplePart("BRACKET", 1, 120))) &&
+      WriteBytes(demo.parts / "plate.kpr", standin::BinaryPartBytes(SamplePart("PLATE", 2, 300))) &&
+      WriteBytes(demo.parts / "cube.stl",
+                 "solid cube\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 1\n"
+                 "   vertex 1 0 1\n   vertex 0 1 1\n  endloop\n endfacet\nendsolid cube\n") &&
+      WriteBytes(demo.work / "host_part.kpr",
+                 standin::LegiblePartText(SamplePart("BRACKET", 1, 120)));
+  if (!written) {
+    problem = "cannot write the sample parts in " + demo.parts.string();
+    return false;
+  }
+  // The library reads its installation, work folder and settings store
+  // from the environment, as it does inside the host.
+  ::setenv("KORA_ACN", demo.hostTree.c_str(), 1);
+  ::setenv("tmp", demo.work.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (demo.root / "config").c_str(), 1);
+  return true;
+}
+
+std::string ChosenInterface() {
+  const char* ui = std::getenv("KORA_IE_UI");
+  if (ui && *ui) return ui;
+  return "chosen by the library: qt with a display, else console at a terminal, else script";
+}
+
+}  // namespace
+
+int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
+  // The host keeps the library loaded for its whole session; so does the
+  // demo, while each call below loads and releases it once more.
+  void* session = ::dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!session) {
+    std::fprintf(stderr, "vkthost: cannot load %s: %s\n", libraryPath.c_str(), ::dlerror());
+    return 1;
+  }
+  DemoInstallation demo;
+  std::string problem;
+  if (!Prepare(demo, problem)) {
+    std::fprintf(stderr, "vkthost demo: %s\n", problem.c_str());
+    return 1;
+  }
+  std::printf("VKT host simulator - demonstration\n\n"
+              "library:       %s\n"
+              "installation:  %s%s\n"
+              "work folder:   %s\n"
+              "sample parts:  %s (bracket.kpr legible, plate.kpr binary, cube.stl)\n"
+              "interface:     %s\n",
+              libraryPath.c_str(), demo.hostTree.c_str(),
+              demo.standIns ? " (the stand-in translators)" : " (no translators built)",
+              demo.work.c_str(), demo.parts.c_str(), ChosenInterface().c_str());
+
+  const std::string parts = demo.parts.string();
+  const std::string exports = demo.exports.string();
+  const std::vector<Step> steps = {
+      {"Save prompt", "The host asks whether to save, with an editable number: press FILE or Quit.",
+       "SavePrompt", {"Save Sheet", "The part BRACKET has changed.\nSave it before leaving?",
+                      "Sheet number", "1"}},
+      {"Export path", "A fresh export path under the parts folder; no dialog.", "GetExportPath",
+       {parts}},
+      {"Select a folder", "Pick a folder.", "SelectFolder",
+       {"Select a Parts Folder", "", "", parts}},
+      {"Select a file", "Pick a part file.", "SelectFile", {"Select a Part File", "*.kpr", "1"}},
+      {"Export to DXF", "Export the host's part to a DXF file.", "ExportPart",
+       {"3", exports, (demo.work / "host_part.kpr").string()}},
+      {"Export to SAT", "Choose the path and version of a SAT file.", "ExportSatPart",
+       {exports, "BRACKET", "1", "0"}},
+      {"Import a part", "Browse the parts folder and import a part.", "ImportPart", {parts}},
+      {"Import with SAT", "The import browser, also offering SAT files.", "ImportPartWSat",
+       {parts, "1"}},
+      {"Import a SAT file", "Choose a SAT file for the host to read.", "ImportSatFile", {parts}},
+      {"Import an STL file", "Convert cube.stl for the host.", "ImportStlFile",
+       {(demo.parts / "cube.stl").string()}},
+      {"Release information", "Read the notes of new features.", "ReleaseInfo", {}},
+  };
+  int failures = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    std::printf("\n== %zu/%zu %s: %s\n   %s\n", i + 1, steps.size(), step.title, step.name,
+                step.what);
+    std::fflush(stdout);
+    if (call(step.name, step.arguments) != 0) ++failures;
+  }
+  std::printf("\nThe demo folder %s stays for a look at what the calls left there.\n",
+              demo.root.c_str());
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace vkthost
