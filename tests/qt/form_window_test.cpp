@@ -2,6 +2,8 @@
 // picking, Escape. What reaches the form's fields and its result is checked.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -399,6 +402,24 @@ TEST_F(QtTest, FolderBrowserShowsFoldersOnly) {
     EXPECT_EQ(children, c.children);
     EXPECT_TRUE(form.events.empty());
   }
+}
+
+class ThrowingForm : public TestForm {
+ public:
+  ThrowingForm() {
+    On(kAsk, ui::Notify::Clicked, [](const ui::Event&) { throw std::runtime_error("handler failed"); });
+  }
+};
+
+TEST_F(QtTest, HandlerExceptionLeavesDoModalNotTheEventLoop) {
+  ThrowingForm form;
+  QPointer<QWidget> shown;
+  WhenOpen([&](QWidget& window) {
+    shown = &window;
+    Click(window, kAsk);
+  });
+  EXPECT_THROW(form.DoModal(), std::runtime_error);
+  EXPECT_TRUE(shown.isNull());  // the dialog is gone
 }
 
 TEST_F(QtTest, EscapeCancelsWithoutReadingTheFields) {

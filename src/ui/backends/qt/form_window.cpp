@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -227,11 +228,18 @@ void FormWindow::RunModal() {
     quitLoop_ = nullptr;
   }
   hide();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void FormWindow::Act(int id, const std::function<void()>& action) {
-  if (syncing_ || form_.Ended()) return;
-  action();
+  if (syncing_ || form_.Ended() || failure_) return;
+  try {
+    action();
+  } catch (...) {
+    failure_ = std::current_exception();
+    if (quitLoop_) quitLoop_();
+    return;
+  }
   // The widget may have run ahead of the form (a radio button unchecks
   // itself on a second click): show the form's state again.
   if (id != kNoControl) pending_.insert(id);

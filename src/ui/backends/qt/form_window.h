@@ -2,6 +2,7 @@
 // A form shown as a Qt dialog: one widget per template control, placed at its
 // dialog-unit rectangle. User actions go to the form's User* methods, so its
 // handlers run; the form's own changes come back through ControlObserver.
+#include <exception>
 #include <functional>
 #include <map>
 #include <set>
@@ -29,7 +30,9 @@ class FormWindow : public QDialog, public ControlObserver {
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  // Shows the dialog and runs its modal loop until the form has ended.
+  // Shows the dialog and runs its modal loop until the form has ended. An
+  // exception thrown by a handler ends the loop and leaves from here, never
+  // through the toolkit's event handling.
   void RunModal();
 
   const BaseUnits& Units() const { return units_; }
@@ -62,6 +65,7 @@ class FormWindow : public QDialog, public ControlObserver {
   bool syncScheduled_ = false;
   bool syncing_ = false;
   std::function<void()> quitLoop_;
+  std::exception_ptr failure_;  // what a handler threw
 };
 
 }  // namespace koraie::ui::qt
