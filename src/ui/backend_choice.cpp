@@ -40,8 +40,13 @@ std::unique_ptr<Backend> Make(const std::string& name, const std::string& answer
   if (name == "script") return MakeScript(answers);
   if (name == "console") return std::make_unique<TextBackend>("console", MakeConsoleSource());
   if (name == "qt") {
-    if (auto qt = MakeQt()) return qt;
-    ActiveTranscript().Error("KORA_IE_UI=qt, but this build has no Qt interface");
+    if (!platform::DisplayAvailable()) {
+      ActiveTranscript().Error("KORA_IE_UI=qt, but no display can be reached");
+    } else if (auto qt = MakeQt()) {
+      return qt;
+    } else {
+      ActiveTranscript().Error("KORA_IE_UI=qt, but the Qt interface is not available here");
+    }
   } else if (!name.empty()) {
     ActiveTranscript().Error("KORA_IE_UI=" + name + " is not one of script, console, qt");
   }
