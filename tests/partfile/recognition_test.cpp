@@ -1,6 +1,8 @@
 #include "partfile/header_recognition.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -234,15 +236,30 @@ TEST_F(Recognition, DevicesAreRefusedUnopened) {
   }
 }
 
+// Root reads any file, so as root the check runs in a child process that has
+// given up its rights.
 TEST_F(Recognition, UnreadableFile) {
   std::string locked = folder_.File("locked.kpr");
   test::WriteFile(locked, BinaryPart({}));
   std::filesystem::permissions(locked, std::filesystem::perms::none);
-  if (std::FILE* probe = std::fopen(locked.c_str(), "rb")) {
-    std::fclose(probe);
-    GTEST_SKIP() << "permissions do not stop this user from reading";
+  if (::geteuid() != 0) {
+    EXPECT_EQ(IdentifyPartFile(locked).status, 13);
+    return;
   }
-  EXPECT_EQ(IdentifyPartFile(locked).status, 13);
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all |
+                                                   std::filesystem::perms::group_exec |
+                                                   std::filesystem::perms::others_exec);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
+    ::_exit(IdentifyPartFile(locked).status);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 13);
 }
 
 TEST_F(Recognition, NoFreeSlot) {
