@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/json.h"
+
 extern char** environ;
 
 namespace standin {
@@ -117,32 +119,6 @@ FailMode ParseFailMode(const std::string& text, const std::string& program) {
 
 namespace {
 
-void AppendJsonString(std::string& out, const std::string& text) {
-  out += '"';
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else if (c >= 0x80) {
-          // Latin-1 to UTF-8.
-          out += static_cast<char>(0xC0 | (c >> 6));
-          out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
-
 void RecordArguments(const std::string& program, int argc, char** argv) {
   auto target = GetEnvAnyCase("KORA_STANDIN_ARGS");
   if (!target || target->empty()) return;
@@ -158,11 +134,11 @@ void RecordArguments(const std::string& program, int argc, char** argv) {
 
 std::string ArgumentsJsonLine(const std::string& program, int argc, char** argv) {
   std::string line = "{\"program\":";
-  AppendJsonString(line, program);
+  line += koraie::ui::JsonString(program);
   line += ",\"args\":[";
   for (int i = 1; i < argc; ++i) {
     if (i > 1) line += ',';
-    AppendJsonString(line, argv[i]);
+    line += koraie::ui::JsonString(argv[i]);
   }
   line += "]}";
   return line;
