@@ -7,6 +7,8 @@ namespace {
 constexpr char kBlank = ' ';
 constexpr char kQuote = '"';
 
+bool IsBareRedirection(const CommandWord& word) { return !word.quoted && word.text == ">"; }
+
 }  // namespace
 
 std::optional<std::vector<CommandWord>> SplitCommandWords(const std::string& commandLine,
@@ -71,7 +73,7 @@ std::string ShellQuote(const std::string& word) {
 }
 
 std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words,
-                                           std::string& problem) {
+                                           const std::string& logFile, std::string& problem) {
   if (words.empty()) {
     problem = "the command is empty";
     return std::nullopt;
@@ -82,12 +84,13 @@ std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words
   for (std::size_t i = 0; i < words.size(); ++i) {
     const CommandWord& word = words[i];
     if (i > 0) command += kBlank;
-    const bool redirection = i > 0 && !word.quoted && word.text == ">";
+    if (i > 0 && i + 1 == words.size() && IsBareRedirection(word)) {
+      problem = "the output redirection names no file";
+      return std::nullopt;
+    }
+    const bool redirection = i > 0 && i + 2 == words.size() && IsBareRedirection(word) &&
+                             !logFile.empty() && words[i + 1].text == logFile;
     if (redirection) {
-      if (i + 1 == words.size()) {
-        problem = "the output redirection names no file";
-        return std::nullopt;
-      }
       command += '>';
     } else {
       command += ShellQuote(word.text);

@@ -24,12 +24,15 @@ std::optional<std::vector<CommandWord>> SplitCommandWords(const std::string& com
                                                           std::string& problem);
 
 // The words as one /bin/sh command, after "exec" (the shell becomes the
-// translator): every word single-quoted, except a bare
-// unquoted ">" that stays a redirection of standard output to the next word.
-// Nothing with the reason in `problem` when there is no word or a ">" names
-// no file.
+// translator): every word single-quoted. Standard output goes to one file
+// only, `logFile`, the log of the conversion that translators writing to
+// standard output keep their messages in: a bare unquoted ">" followed by
+// that file as the last word stays a redirection. Any other ">" is an
+// ordinary word, so a value with " > " in it (an unquoted path) cannot make
+// the shell create or empty a file of its choice. Nothing with the reason in
+// `problem` when there is no word or the command ends in a bare ">".
 std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words,
-                                           std::string& problem);
+                                           const std::string& logFile, std::string& problem);
 
 // One word single-quoted for /bin/sh: inside single quotes nothing is special,
 // so a single quote is written as '\''.

@@ -55,7 +55,7 @@ int RunTranslator() {
   std::string problem;
   auto words = SplitCommandWords(RunState().commandLine, problem);
   std::optional<std::string> script;
-  if (words) script = ShellCommandFor(*words, problem);
+  if (words) script = ShellCommandFor(*words, RunState().logFilePath, problem);
   if (!script) {
     AppendToLog("\nThe translator command was not run: " + problem + ".\n");
     return kInterpreterFailed;

@@ -60,18 +60,43 @@ TEST(CommandWords, ShellCommandQuotesEveryWordButABareRedirection) {
   std::string problem;
   auto words = runner::SplitCommandWords("/p it's \">\" $(x) > /log", problem);
   ASSERT_TRUE(words.has_value());
-  auto command = runner::ShellCommandFor(*words, problem);
+  auto command = runner::ShellCommandFor(*words, "/log", problem);
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(*command, "exec '/p' 'it'\\''s' '>' '$(x)' > '/log'");
 }
 
+TEST(CommandWords, OnlyTheLogAtTheEndTakesStandardOutput) {
+  struct Case {
+    std::string line;
+    std::string log;
+    std::string command;
+  };
+  const Case cases[] = {
+      {"/p a > /log", "/log", "exec '/p' 'a' > '/log'"},
+      {"/p a > \"/log dir/l\"", "/log dir/l", "exec '/p' 'a' > '/log dir/l'"},
+      {"/p a > /elsewhere", "/log", "exec '/p' 'a' '>' '/elsewhere'"},
+      {"/p a > /log b", "/log", "exec '/p' 'a' '>' '/log' 'b'"},
+      {"/p /a > /x /b > /log", "/log", "exec '/p' '/a' '>' '/x' '/b' > '/log'"},
+      {"/p a > /log", "", "exec '/p' 'a' '>' '/log'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string problem;
+    auto words = runner::SplitCommandWords(c.line, problem);
+    ASSERT_TRUE(words.has_value()) << problem;
+    auto command = runner::ShellCommandFor(*words, c.log, problem);
+    ASSERT_TRUE(command.has_value()) << problem;
+    EXPECT_EQ(*command, c.command);
+  }
+}
+
 TEST(CommandWords, ShellCommandRefusesNothingToRun) {
   std::string problem;
-  EXPECT_FALSE(runner::ShellCommandFor({}, problem).has_value());
-  EXPECT_FALSE(runner::ShellCommandFor({{"/p", false}, {">", false}}, problem).has_value());
+  EXPECT_FALSE(runner::ShellCommandFor({}, "/log", problem).has_value());
+  EXPECT_FALSE(runner::ShellCommandFor({{"/p", false}, {">", false}}, "/log", problem).has_value());
   EXPECT_NE(problem.find("redirection"), std::string::npos);
   // A program named ">" is a program, not a redirection.
-  auto command = runner::ShellCommandFor({{">", false}}, problem);
+  auto command = runner::ShellCommandFor({{">", false}}, "/log", problem);
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(*command, "exec '>'");
 }

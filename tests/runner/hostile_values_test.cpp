@@ -124,6 +124,47 @@ TEST_F(HostileValues, InUnquotedWords) {
   }
 }
 
+TEST_F(HostileValues, RedirectionsInUnquotedValuesWriteNoFile) {
+  // The STL command and the directives option put paths into the command
+  // without quotes. A " > " inside such a path is only a word: standard output
+  // goes nowhere but to the command's own "> LOG" at its end.
+  WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
+  const std::string victim = folder.File("victim");
+  const std::string log = folder.File("log");
+  struct Case {
+    std::string command;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {StandInPath("zozodav") + "  -v  -StlToPlx /a > " + victim + " /b.plx > " + log,
+       {"-v", "-StlToPlx", "/a", ">", victim, "/b.plx"}},
+      {CopyCommand(folder.File("in.prt"), folder.File("out.prt"), "P") + " d=/x > " + victim,
+       [&] {
+         auto words = CopyWords(folder.File("in.prt"), folder.File("out.prt"), "P");
+         words.insert(words.end(), {"d=/x", ">", victim});
+         return words;
+       }()},
+      {CopyCommand(folder.File("in.prt"), folder.File("out.prt"), "P") + " > " + victim + " d=/x",
+       [&] {
+         auto words = CopyWords(folder.File("in.prt"), folder.File("out.prt"), "P");
+         words.insert(words.end(), {">", victim, "d=/x"});
+         return words;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    platform::RemoveFile(folder.File("args"));
+    RunState().commandLine = c.command;
+    runner::RunTranslator();
+    auto runs = ReadRecordedRuns(folder.File("args"));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].args, c.args);
+    EXPECT_FALSE(platform::PathExists(victim));
+  }
+  // The STL translator's own messages still reach the log.
+  EXPECT_NE(ReadFile(log).find("zozodav:"), std::string::npos);
+}
+
 TEST_F(HostileValues, DoubleQuotesInValuesAreRefused) {
   WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
   const std::string names[] = {"a\"b", "\"", "x\"y\"z", "\"abc", "\"$(touch {M})"};

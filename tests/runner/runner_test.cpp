@@ -47,6 +47,7 @@ TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
   // The translator copies the batch file that runs it.
   std::string copy = folder.File("copy");
   WriteFile(folder.File("copier"), "cat " + folder.File("work") + "/tbat*.sh > " + copy + "\n");
+  RunState().logFilePath = folder.File("out");
   RunState().commandLine = "/bin/sh " + folder.File("copier") + "  a=\"b  c\" \"\" > " + folder.File("out");
   ASSERT_EQ(RunTranslator(), 0);
   EXPECT_EQ(ReadFile(copy),
@@ -57,6 +58,7 @@ TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
 
 TEST_F(TranslatorRun, BatchFileNameUsesTheTimeKey) {
   std::string listing = folder.File("listing");
+  RunState().logFilePath = listing;
   RunState().commandLine = "/bin/ls " + folder.File("work") + " > " + listing;
   ASSERT_EQ(RunTranslator(), 0);
   auto names = ReadLines(listing);
