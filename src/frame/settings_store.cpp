@@ -51,6 +51,21 @@ std::optional<Entry> EntryOf(std::string_view line) {
   return Entry{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
 }
 
+// A value with blanks at its ends, or one that begins with a double quote,
+// is stored in double quotes: the blanks around "=" are not part of a value,
+// and a stored value in double quotes loses them when read.
+std::string StoredForm(std::string_view value) {
+  const bool quote = !value.empty() && (value != Trim(value) || value.front() == '"');
+  return quote ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
+std::string_view ValueOf(std::string_view stored) {
+  if (stored.size() >= 2 && stored.front() == '"' && stored.back() == '"') {
+    return stored.substr(1, stored.size() - 2);
+  }
+  return stored;
+}
+
 bool ValidSectionName(std::string_view section) {
   return !Trim(section).empty() && section == Trim(section) && !HasLineBreak(section) &&
          section.find(']') == std::string_view::npos;
@@ -148,13 +163,13 @@ std::string SettingsStore::GetProfileString(std::string_view section, std::strin
   if (!lines) return std::string(defaultValue);
   const Location found = Find(*lines, section, entry);
   if (found.entry == std::string::npos) return std::string(defaultValue);
-  return std::string(EntryOf((*lines)[found.entry])->value);
+  return std::string(ValueOf(EntryOf((*lines)[found.entry])->value));
 }
 
 int SettingsStore::GetProfileInt(std::string_view section, std::string_view entry,
                                  int defaultValue) const {
   const std::string text = GetProfileString(section, entry);
-  return ParseInt(text).value_or(defaultValue);
+  return ParseInt(Trim(text)).value_or(defaultValue);
 }
 
 bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
@@ -169,14 +184,14 @@ bool SettingsStore::WriteProfileString(std::string_view section, std::string_vie
   const Location found = Find(*lines, section, entry);
   if (found.entry != std::string::npos) {
     const std::string storedName(EntryOf((*lines)[found.entry])->name);
-    (*lines)[found.entry] = storedName + "=" + std::string(value);
+    (*lines)[found.entry] = storedName + "=" + StoredForm(value);
   } else if (found.section != std::string::npos) {
     lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(found.lastInSection + 1),
-                  std::string(entry) + "=" + std::string(value));
+                  std::string(entry) + "=" + StoredForm(value));
   } else {
     if (!lines->empty() && !Trim(lines->back()).empty()) lines->emplace_back();
     lines->push_back("[" + std::string(section) + "]");
-    lines->push_back(std::string(entry) + "=" + std::string(value));
+    lines->push_back(std::string(entry) + "=" + StoredForm(value));
   }
 
   std::string content;

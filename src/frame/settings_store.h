@@ -14,7 +14,8 @@ namespace koraie::frame {
 std::string SettingsStorePath();
 
 // One store file. Section and value names match without regard to case;
-// values keep no blanks at their ends. Every write replaces the whole file
+// values come back as written (one with blanks at its ends is kept in double
+// quotes, which reading removes). Every write replaces the whole file
 // at once (written aside and renamed), creating its folder when needed.
 class SettingsStore {
  public:

@@ -121,6 +121,19 @@ TEST_F(SettingsStoreTest, IntegersOnlyFromWholeNumbers) {
   }
 }
 
+TEST_F(SettingsStoreTest, ValuesComeBackAsWritten) {
+  // Folder names may begin or end with blanks; a stored folder must not come
+  // back as another one.
+  SettingsStore store;
+  for (const char* value : {" /lead", "/trail ", "\t/tabs\t", "  ", "\"quoted\"", "\"", "\"half",
+                            "half\"", "in \"side\"", "", "/plain"}) {
+    ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", value)) << value;
+    EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0", "default"), value) << "[" << value << "]";
+  }
+  ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD1", " /x "));
+  EXPECT_NE(test::ReadFile(StoreFile()).find("IMPD1=\" /x \"\n"), std::string::npos);
+}
+
 TEST_F(SettingsStoreTest, RefusesWhatTheFileCannotHold) {
   SettingsStore store;
   ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", "/kept"));
