@@ -140,6 +140,16 @@ TEST_F(ExchangeTranslators, UnreadableInputsAreReported) {
                        Path("o"));
 }
 
+TEST_F(ExchangeTranslators, IgesInRefusesSheetNumbersOutsideAnInteger) {
+  ASSERT_EQ(RunStandIn("igesout", {"i=" + Path("in.prt"), "o=" + Path("in.igs"), "name=X", "av=yes", Log()}), 0);
+  for (const char* sheet : {"sheet=99999999999", "sheet=-2147483649", "sheet=4x", "sheet="}) {
+    SCOPED_TRACE(sheet);
+    ExpectFailureWithLog("igesin", {"logit=no", "i=" + Path("in.igs"), "o=" + Path("o"), "name=x", sheet, "ds=a",
+                                    Log()},
+                         Path("o"));
+  }
+}
+
 TEST_F(ExchangeTranslators, BinaryPartsAreRefusedByTheExchangeWriters) {
   ASSERT_EQ(RunStandIn("zorero", {"t=atb", "i=" + Path("in.prt"), "o=" + Path("in.bin"), "ml=" + Path("zlog"),
                                   "e=" + Path("zerr")}),

@@ -3,6 +3,7 @@
 //   igesin logit=no i="IN" o="OUT" name="NAME" sheet=N ds=a|d l="LOG" [d=DIRECTIVES]
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -100,7 +101,8 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
     return standin::kUsageError;
   }
   long sheet = 0;
-  if (!ParseInteger(args.Get("sheet"), sheet)) {
+  if (!ParseInteger(args.Get("sheet"), sheet) || sheet < std::numeric_limits<int>::min() ||
+      sheet > std::numeric_limits<int>::max()) {
     log.Line("igesin: bad sheet number sheet=" + args.Get("sheet"));
     return standin::kUsageError;
   }
