@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -10,6 +11,35 @@ extern char** environ;
 
 namespace koraie::platform {
 
+namespace {
+
+// A host that ignores SIGCHLD has its children reaped by the system, which
+// leaves no exit status to wait for; the default disposition is put back for
+// the length of the run.
+class ChildStatusKept {
+ public:
+  ChildStatusKept() {
+    struct sigaction current {};
+    if (::sigaction(SIGCHLD, nullptr, &current) != 0) return;
+    if (current.sa_handler != SIG_IGN && (current.sa_flags & SA_NOCLDWAIT) == 0) return;
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    if (::sigaction(SIGCHLD, &standard, &saved_) == 0) restore_ = true;
+  }
+  ~ChildStatusKept() {
+    if (restore_) ::sigaction(SIGCHLD, &saved_, nullptr);
+  }
+  ChildStatusKept(const ChildStatusKept&) = delete;
+  ChildStatusKept& operator=(const ChildStatusKept&) = delete;
+
+ private:
+  struct sigaction saved_ {};
+  bool restore_ = false;
+};
+
+}  // namespace
+
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
@@ -18,6 +48,7 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
 
   // Buffered output of ours must not be written twice or after the child's.
   std::fflush(nullptr);
+  ChildStatusKept keepStatus;
   pid_t child = 0;
   if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     return kCannotStart;
