@@ -240,6 +240,12 @@ void RecogniseLegibleHeader(TextInput& input, const std::string& pathField, Reco
   }
 }
 
+// A device or pipe could block the open or never end a line; it is not a
+// file of the host's, and "cannot be read far enough" is what it gets.
+bool NamesSpecialFile(const std::string& pathField, bool lower) {
+  return platform::IsSpecialFile(ToCString(pathField, pathField.size(), lower));
+}
+
 }  // namespace
 
 std::string KindCode(std::string_view code) { return naming::PadWithBlanks(code, kKindWidth); }
@@ -254,9 +260,7 @@ RecognitionResult IdentifyPartFile(std::string_view pathField) {
     return result;
   }
 
-  // A device or pipe could block the open or never end a line; it is not a
-  // file of the host's, and "cannot be read far enough" is what it gets.
-  if (platform::IsSpecialFile(ToCString(path, path.size(), IsCaseSensitive(2) == 0))) {
+  if (NamesSpecialFile(path, IsCaseSensitive(2) == 0)) {
     result.status = kUnreadable;
     return result;
   }
@@ -278,7 +282,10 @@ RecognitionResult IdentifyPartFile(std::string_view pathField) {
   if (closeStatus != 0 && result.status == kRecognised) result.status = closeStatus;
   if (result.status != kRecognised || result.kind != KindCode("")) return result;
 
-  if (OpenTextUnit(path, Existence::kMustExist, TextForm::kFormatted, kRecognitionUnit) != 0) {
+  // The text phase opens the name as given, which is not the name just read
+  // when the record file layer lowers names.
+  if (NamesSpecialFile(path, false) ||
+      OpenTextUnit(path, Existence::kMustExist, TextForm::kFormatted, kRecognitionUnit) != 0) {
     result.status = kUnreadable;
     return result;
   }

@@ -1,9 +1,11 @@
 #include "partfile/header_recognition.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -234,6 +236,36 @@ TEST_F(Recognition, DevicesAreRefusedUnopened) {
     EXPECT_EQ(result.status, -1) << device;
     EXPECT_EQ(result.kind, PadWithBlanks("", kKindWidth)) << device;
   }
+}
+
+// With names lowered, the binary phase reads the lowered name and the text
+// phase the name as given; a pipe under the name as given must not be opened
+// either. A child process runs the recognition so that a blocked open ends
+// the test by its alarm instead of hanging it.
+TEST_F(Recognition, PipeUnderTheNameTheTextPhaseOpens) {
+  std::string base = folder_.path();
+  for (char& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  base += "-lower";
+  std::filesystem::create_directory(base);
+  struct Cleanup {
+    std::string path;
+    ~Cleanup() { std::filesystem::remove_all(path); }
+  } cleanup{base};
+  test::WriteFile(base + "/notes.txt", "plain text of no known kind\n");
+  ASSERT_EQ(::mkfifo((base + "/Notes.txt").c_str(), 0600), 0);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(10);
+    IsCaseSensitive(0);
+    RecognitionResult result = IdentifyPartFile(base + "/Notes.txt");
+    ::_exit(result.status == kUnreadable && result.kind == KindCode("") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the recognition blocked on the pipe";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Root reads any file, so as root the check runs in a child process that has
