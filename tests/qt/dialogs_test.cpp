@@ -92,11 +92,11 @@ void TypeFileName(QFileDialog& chooser, const std::string& name) {
 TEST_F(QtTest, OpenDialogShowsTitleFolderAndFilters) {
   TempFolder folder;
   WriteFile(folder.File("notes.txt"), "x");
-  ui::FileDialogSpec spec;
-  spec.title = "Select Directives File";
-  spec.folder = folder.path();
-  spec.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
-  spec.options = {"filemustexist", "pathmustexist", "nochangedir"};
+  ui::FileDialogSpec request;
+  request.title = "Select Directives File";
+  request.folder = folder.path();
+  request.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
+  request.options = {"filemustexist", "pathmustexist", "nochangedir"};
   QStringList filters;
   std::string title, directory, refusal;
   bool native = true, stayedOpen = false;
@@ -109,7 +109,7 @@ TEST_F(QtTest, OpenDialogShowsTitleFolderAndFilters) {
     native = !chooser->testOption(QFileDialog::DontUseNativeDialog);
     TypeFileName(*chooser, "notes.txt");
   });
-  std::optional<std::string> chosen = ui::ShowFileDialog(spec);
+  std::optional<std::string> chosen = ui::ShowFileDialog(request);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(*chosen, folder.File("notes.txt"));
   EXPECT_EQ(filters, (QStringList{"Text files (*.txt) (*.txt)", "All files (*.*) (*)"}));
@@ -132,7 +132,7 @@ TEST_F(QtTest, OpenDialogShowsTitleFolderAndFilters) {
     stayedOpen = chooser->isVisible();
     QTest::keyClick(chooser, Qt::Key_Escape);
   });
-  EXPECT_EQ(ui::ShowFileDialog(spec), std::nullopt);
+  EXPECT_EQ(ui::ShowFileDialog(request), std::nullopt);
   EXPECT_TRUE(stayedOpen);
   EXPECT_NE(refusal.find("missing.txt"), std::string::npos) << refusal;
 }
@@ -152,13 +152,13 @@ TEST_F(QtTest, SaveDialogAddsTheDefaultExtension) {
       {{}, nullptr, std::nullopt},
   };
   for (const Case& c : cases) {
-    ui::FileDialogSpec spec;
-    spec.save = true;
-    spec.title = "Save Translation Results as";
-    spec.folder = folder.path();
-    spec.filter = "Text file (.txt)||";
-    spec.defaultExtension = "txt";
-    spec.options = c.options;
+    ui::FileDialogSpec request;
+    request.save = true;
+    request.title = "Save Translation Results as";
+    request.folder = folder.path();
+    request.filter = "Text file (.txt)||";
+    request.defaultExtension = "txt";
+    request.options = c.options;
     QStringList filters;
     WhenOpen([&](QWidget& dialog) {
       auto* chooser = qobject_cast<QFileDialog*>(&dialog);
@@ -181,7 +181,7 @@ TEST_F(QtTest, SaveDialogAddsTheDefaultExtension) {
       }
       TypeFileName(*chooser, c.typed);
     });
-    EXPECT_EQ(ui::ShowFileDialog(spec), c.expected);
+    EXPECT_EQ(ui::ShowFileDialog(request), c.expected);
     EXPECT_EQ(filters, QStringList{"Text file (.txt) (*)"});
   }
 }
