@@ -1,6 +1,8 @@
 #include "part_fixtures.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace koraie::test {
 
@@ -63,6 +65,17 @@ std::string LegiblePart(const LegibleHeader& header) {
 
 std::string LegibleTable(const std::string& name, const std::string& type) {
   return name + "\n6 0 0 1011998 1200 2282003 745\n" + type + "\nTABLE CONTENT\n";
+}
+
+LowerCaseFolder::LowerCaseFolder(const std::string& near) : path_(near) {
+  for (char& c : path_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  path_ += "-lower";
+  std::filesystem::create_directory(path_);
+}
+
+LowerCaseFolder::~LowerCaseFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace koraie::test

@@ -37,4 +37,18 @@ std::string LegiblePart(const LegibleHeader& header);
 // A table file (count 6): two dates and times.
 std::string LegibleTable(const std::string& name, const std::string& type);
 
+// A folder beside `near` whose whole path is in lower case, so that lowering
+// a name inside it changes only the name; removed at the end.
+class LowerCaseFolder {
+ public:
+  explicit LowerCaseFolder(const std::string& near);
+  ~LowerCaseFolder();
+  LowerCaseFolder(const LowerCaseFolder&) = delete;
+  LowerCaseFolder& operator=(const LowerCaseFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace koraie::test

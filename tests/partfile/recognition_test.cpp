@@ -243,14 +243,8 @@ TEST_F(Recognition, DevicesAreRefusedUnopened) {
 // either. A child process runs the recognition so that a blocked open ends
 // the test by its alarm instead of hanging it.
 TEST_F(Recognition, PipeUnderTheNameTheTextPhaseOpens) {
-  std::string base = folder_.path();
-  for (char& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  base += "-lower";
-  std::filesystem::create_directory(base);
-  struct Cleanup {
-    std::string path;
-    ~Cleanup() { std::filesystem::remove_all(path); }
-  } cleanup{base};
+  test::LowerCaseFolder lowerCase(folder_.path());
+  const std::string& base = lowerCase.path();
   test::WriteFile(base + "/notes.txt", "plain text of no known kind\n");
   ASSERT_EQ(::mkfifo((base + "/Notes.txt").c_str(), 0600), 0);
 

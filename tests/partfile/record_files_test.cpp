@@ -7,6 +7,7 @@
 
 #include "partfile/text_units.h"
 #include "platform/files.h"
+#include "part_fixtures.h"
 #include "support/test_support.h"
 
 namespace koraie::partfile {
@@ -164,14 +165,8 @@ TEST_F(RecordFiles, LetterCaseRule) {
   ResetCaseRule();
   EXPECT_EQ(IsCaseSensitive(2), 1);  // names are never lowered by default here
   // The temporary folder's own name has capitals; work in a lower-case one.
-  std::string base = folder_.path();
-  for (char& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  base += "-lower";
-  std::filesystem::create_directory(base);
-  struct Cleanup {
-    std::string path;
-    ~Cleanup() { std::filesystem::remove_all(path); }
-  } cleanup{base};
+  test::LowerCaseFolder lowerCase(folder_.path());
+  const std::string& base = lowerCase.path();
   std::string upper = base + "/Mixed.BIN";
   std::string lower = base + "/mixed.bin";
   WriteFile(upper, "UPPER");
