@@ -106,11 +106,7 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
     log.Line("igesin: bad sheet number sheet=" + args.Get("sheet"));
     return standin::kUsageError;
   }
-  std::string directives;
-  if (args.Has("d") && !standin::ReadWholeFile(args.Get("d"), directives)) {
-    log.Line("igesin: cannot read directives file " + args.Get("d"));
-    return standin::kInputError;
-  }
+  if (!standin::DirectivesReadable(args, "igesin", log)) return standin::kInputError;
   std::string text;
   if (!standin::ReadWholeFile(args.Get("i"), text)) {
     log.Line("igesin: cannot read " + args.Get("i"));

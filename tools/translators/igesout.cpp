@@ -136,11 +136,7 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
     log.Line("igesout: av= must be yes or no");
     return standin::kUsageError;
   }
-  std::string directives;
-  if (args.Has("d") && !standin::ReadWholeFile(args.Get("d"), directives)) {
-    log.Line("igesout: cannot read directives file " + args.Get("d"));
-    return standin::kInputError;
-  }
+  if (!standin::DirectivesReadable(args, "igesout", log)) return standin::kInputError;
   standin::VktPart part;
   std::string error;
   if (!standin::ReadLegiblePartFile(args.Get("i"), part, error)) {

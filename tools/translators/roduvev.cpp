@@ -88,11 +88,7 @@ int Convert(const standin::Arguments& args, standin::Log& log) {
     log.Line("roduvev: tr= must be y or n");
     return standin::kUsageError;
   }
-  std::string directives;
-  if (args.Has("d") && !standin::ReadWholeFile(args.Get("d"), directives)) {
-    log.Line("roduvev: cannot read directives file " + args.Get("d"));
-    return standin::kInputError;
-  }
+  if (!standin::DirectivesReadable(args, "roduvev", log)) return standin::kInputError;
   std::string output;
   std::string error;
   standin::VktPart part;

@@ -225,4 +225,11 @@ bool ParseReal(const std::string& text, double& value) {
   return end && *end == '\0' && errno == 0 && std::isfinite(value);
 }
 
+bool DirectivesReadable(const Arguments& args, const std::string& program, Log& log) {
+  std::string directives;
+  if (!args.Has("d") || ReadWholeFile(args.Get("d"), directives)) return true;
+  log.Line(program + ": cannot read directives file " + args.Get("d"));
+  return false;
+}
+
 }  // namespace standin

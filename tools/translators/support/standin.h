@@ -90,6 +90,10 @@ int RunStandIn(const std::string& program, int argc, char** argv, const std::str
 // Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content);
 
+// An optional directives file (d=) must be readable when it is given; a
+// translator that cannot read it says so in its log and gives up.
+bool DirectivesReadable(const Arguments& args, const std::string& program, Log& log);
+
 // Writes a whole file (binary); false on any error.
 bool WriteWholeFile(const std::string& path, const std::string& content);
 
