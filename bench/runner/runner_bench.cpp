@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/environment_state.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "runner/run_state.h"
 #include "runner/translator_runner.h"
+#include "state/environment_state.h"
+#include "state/run_state.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   ::unsetenv("KORA_IE_TRANSCRIPT");
   const std::string work = platform::MakeTemporaryFolder("koraie-bench-");
   if (work.empty()) return 1;
-  frame::Environment().workFolder = work;
+  state::Environment().workFolder = work;
   const std::string readyScript = work + "/ready.sh";
   std::ofstream(readyScript) << "exec '" << KORAIE_EXIT_AT_ONCE << "'";
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   };
   auto translate = [&check](std::string command) {
     return [command, &check] {
-      runner::RunState().commandLine = command;
+      state::RunState().commandLine = command;
       check(runner::RunTranslator());
     };
   };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/message_forms.h"
+#include "state/form_titles.h"
 #include "ui/backend.h"
 #include "ui/dialogs.h"
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ::unsetenv("KORA_IE_TRANSCRIPT");
   koraie::ui::OverrideBackend(nullptr);
 
-  koraie::forms::SavePromptTitle() = "Fuzz";
+  koraie::state::SavePromptTitle() = "Fuzz";
   koraie::forms::SavePromptDialog prompt;
   prompt.message = "message";
   prompt.value = "12";

@@ -1,6 +1,7 @@
 #include "forms/message_forms.h"
 
 #include "forms/message_templates.h"
+#include "state/form_titles.h"
 #include "ui/data_exchange.h"
 
 namespace koraie::forms {
@@ -28,16 +29,11 @@ void TextViewDialog::DoDataExchange(ui::DataExchange& exchange) {
   exchange.Text(kTextControl, text, kTextLimit);
 }
 
-std::string& SavePromptTitle() {
-  static std::string title;
-  return title;
-}
-
 SavePromptDialog::SavePromptDialog() : ui::Form(SavePromptDialogTemplate()) {}
 
 void SavePromptDialog::OnInitDialog() {
   ui::Form::OnInitDialog();
-  SetTitle(SavePromptTitle());
+  SetTitle(state::SavePromptTitle());
 }
 
 // "Quit", Escape and the close box keep what was typed: the fields are read

@@ -60,7 +60,4 @@ class SavePromptDialog : public ui::Form {
   void DoDataExchange(ui::DataExchange& exchange) override;
 };
 
-// The window title of the save prompt, set before the form opens.
-std::string& SavePromptTitle();
-
 }  // namespace koraie::forms

@@ -1,6 +1,6 @@
 #include "frame/application.h"
 
-#include "platform/module.h"
+#include "state/user_settings.h"
 
 namespace koraie::frame {
 
@@ -14,7 +14,7 @@ ImportExportApp::ImportExportApp() { InitInstance(); }
 ImportExportApp::~ImportExportApp() { ExitInstance(); }
 
 bool ImportExportApp::InitInstance() {
-  companyKey_ = kCompanyKey;
+  companyKey_ = state::kCompanyKey;
   initialized_ = true;
   return initialized_;
 }
@@ -24,17 +24,7 @@ int ImportExportApp::ExitInstance() {
   return 0;
 }
 
-std::string ImportExportApp::ApplicationName() const {
-  return ApplicationNameFromPath(platform::OwnBinaryPath());
-}
-
-std::string ApplicationNameFromPath(const std::string& binaryPath) {
-  std::string name = binaryPath.substr(binaryPath.find_last_of('/') + 1);
-  if (name.compare(0, 3, "lib") == 0 && name.size() > 3) name.erase(0, 3);
-  std::size_t dot = name.find('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name.empty() ? std::string("koraie") : name;
-}
+std::string ImportExportApp::ApplicationName() const { return state::ApplicationName(); }
 
 ImportExportApp& TheApp() { return theApp; }
 

@@ -5,8 +5,6 @@
 
 namespace koraie::frame {
 
-constexpr const char* kCompanyKey = "KORA Technologies";
-
 class ImportExportApp {
  public:
   ImportExportApp();
@@ -30,8 +28,5 @@ class ImportExportApp {
 };
 
 ImportExportApp& TheApp();
-
-// "libkoraie.so.1" -> "koraie": the application name of a binary path.
-std::string ApplicationNameFromPath(const std::string& binaryPath);
 
 }  // namespace koraie::frame

@@ -22,19 +22,11 @@ int Refuse(std::vector<FileNameKeyRange>& ranges, FileNameKeyStatus status) {
 // the start folder is left empty instead, which the selection dialogs treat
 // as "no preference" and start in the current directory anyway.
 std::string StartFolderFrom(std::string currentDirectory) {
-  if (currentDirectory.size() > kStartFolderLimit) return std::string();
+  if (currentDirectory.size() > state::kStartFolderLimit) return std::string();
   return currentDirectory;
 }
 
-// tmp, else temp, used exactly as set; neither keeps the previous folder.
-// The lower-case spellings are asked for, so they win over other spellings.
-void RefreshWorkFolder(EnvironmentState& env) {
-  std::optional<std::string> folder = platform::GetEnv("tmp");
-  if (!folder) folder = platform::GetEnv("temp");
-  if (folder) env.workFolder = *folder;
-}
-
-void RefreshTranslatorFolder(EnvironmentState& env) {
+void RefreshTranslatorFolder(state::EnvironmentState& env) {
   if (auto installation = platform::GetEnv("kora_acn")) {
     env.translatorFolder = naming::JoinPath(*installation, "bin");
   }
@@ -67,16 +59,16 @@ int ParseFileNameKey(std::string_view key, std::vector<FileNameKeyRange>& ranges
     if (c >= '0' && c <= '9') {
       // Anything above the width is refused at the next separator; holding
       // the number just above it keeps long digit runs from overflowing.
-      number = std::min(number * 10 + (c - '0'), kPartNameWidth + 1);
+      number = std::min(number * 10 + (c - '0'), state::kPartNameWidth + 1);
       continue;
     }
     if ((c != '-' && c != ';') || i == 0) return Refuse(ranges, kKeyMisplacedCharacter);
-    if (number == 0 || number > kPartNameWidth) return Refuse(ranges, kKeyNumberOutOfRange);
+    if (number == 0 || number > state::kPartNameWidth) return Refuse(ranges, kKeyNumberOutOfRange);
     if (c == '-') {
       if (rangeOpen) {
         ranges.back().start = number;
       } else {
-        if (ranges.size() == kMaxKeyRanges) return kKeyValid;
+        if (ranges.size() == state::kMaxKeyRanges) return kKeyValid;
         ranges.push_back({number, 0});
         rangeOpen = true;
       }
@@ -85,7 +77,7 @@ int ParseFileNameKey(std::string_view key, std::vector<FileNameKeyRange>& ranges
       ranges.back().end = number;
       rangeOpen = false;
     } else {
-      if (ranges.size() == kMaxKeyRanges) return kKeyValid;
+      if (ranges.size() == state::kMaxKeyRanges) return kKeyValid;
       ranges.push_back({number, number});
     }
     number = 0;
@@ -94,21 +86,21 @@ int ParseFileNameKey(std::string_view key, std::vector<FileNameKeyRange>& ranges
 }
 
 void PrepareEnvironment(const EnvironmentErrorSink& reportError) {
-  EnvironmentState& env = Environment();
-  RefreshWorkFolder(env);
+  state::EnvironmentState& env = state::Environment();
+  state::RefreshWorkFolder(env);
   RefreshTranslatorFolder(env);
   env.startFolder = StartFolderFrom(platform::CurrentDirectory());
 
   env.nameKeyActive = 0;
   env.noHashCode = 0;
-  env.nameLengthLimit = kShortNameLengthLimit;
+  env.nameLengthLimit = state::kShortNameLengthLimit;
 
   if (std::optional<std::string> key = platform::GetEnv("FILE_NAME_KEY")) {
     std::vector<FileNameKeyRange> ranges;
     if (ParseFileNameKey(*key, ranges) == kKeyValid) {
       env.fileNameKey = std::move(ranges);
       env.nameKeyActive = 1;
-      env.nameLengthLimit = kShortNameLengthLimit;
+      env.nameLengthLimit = state::kShortNameLengthLimit;
     } else if (reportError) {
       reportError(kInvalidFileNameKeyMessage);
     }
@@ -116,7 +108,7 @@ void PrepareEnvironment(const EnvironmentErrorSink& reportError) {
 
   if (PlainSuffixRequested()) {
     env.noHashCode = 1;
-    env.nameLengthLimit = kPlainSuffixNameLengthLimit;
+    env.nameLengthLimit = state::kPlainSuffixNameLengthLimit;
   }
 }
 

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/environment_state.h"
+#include "state/environment_state.h"
 
 namespace koraie::frame {
+
+using state::FileNameKeyRange;
 
 // Results of ParseFileNameKey.
 enum FileNameKeyStatus : int {
@@ -31,7 +33,7 @@ int ParseFileNameKey(std::string_view key, std::vector<FileNameKeyRange>& ranges
 // Receives the text of an error the user must be told about.
 using EnvironmentErrorSink = std::function<void(const std::string&)>;
 
-// Refreshes Environment() from the process environment; never fails. An
+// Refreshes state::Environment() from the process environment; never fails. An
 // invalid FILE_NAME_KEY is handed to `reportError` and then ignored.
 void PrepareEnvironment(const EnvironmentErrorSink& reportError);
 

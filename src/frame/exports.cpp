@@ -5,15 +5,17 @@
 #include <string>
 
 #include "forms/message_forms.h"
+#include "frame/entry_frame.h"
 #include "frame/environment.h"
-#include "frame/export_frame.h"
 #include "koraie/koraie.h"
+#include "platform/module.h"
+#include "state/form_titles.h"
 #include "ui/template.h"
 
 namespace {
 
 using koraie::frame::PrepareEnvironment;
-using koraie::frame::RunExport;
+using koraie::frame::RunEntryPoint;
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
@@ -36,84 +38,84 @@ constexpr std::size_t kSavePromptValueRoom = 9;
 extern "C" {
 
 void ImportPart(char*, char*, char*, int*, int*, int* result) {
-  RunExport("ImportPart", [&] {
+  RunEntryPoint("ImportPart", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void ImportPartWSat(char*, char*, char*, int*, int*, int*, int*, int* result) {
-  RunExport("ImportPartWSat", [&] {
+  RunEntryPoint("ImportPartWSat", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void ImportSatFile(char*, char*, int* result) {
-  RunExport("ImportSatFile", [&] {
+  RunEntryPoint("ImportSatFile", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void ImportStlFile(char*, int* result) {
-  RunExport("ImportStlFile", [&] {
+  RunEntryPoint("ImportStlFile", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void ExportPart(const int*, char*, char*, int* result) {
-  RunExport("ExportPart", [&] {
+  RunEntryPoint("ExportPart", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void ExportSatPart(char*, char*, int, int, char*, int*, int* result) {
-  RunExport("ExportSatPart", [&] {
+  RunEntryPoint("ExportSatPart", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void GetExportPath(char*, char*) {
-  RunExport("GetExportPath", [] {});
+  RunEntryPoint("GetExportPath", [] {});
 }
 
 void SelectFile(char*, char*, int, char*, int* result) {
-  RunExport("SelectFile", [&] {
+  RunEntryPoint("SelectFile", [&] {
     // Only the platform's own file dialog prepares the environment; the
     // external selector of version 5 does without.
-    if (koraie::frame::PlatformMajorVersion() != 5) PrepareEnvironment();
-    SetResult(result, -1);
+    if (koraie::platform::MajorVersion() != 5) PrepareEnvironment();
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 void SelectFolder(char*, char*, char*, char*, int* result) {
-  RunExport("SelectFolder", [&] {
+  RunEntryPoint("SelectFolder", [&] {
     PrepareEnvironment();
-    SetResult(result, -1);
+    SetResult(result, KORAIE_RESULT_CANCELLED);
   });
 }
 
 int SavePrompt(char* title, char* message, char* label, char* value) {
-  int pressedFile = 0;
-  RunExport("SavePrompt", [&] {
+  int pressedFile = KORAIE_PROMPT_QUIT;
+  RunEntryPoint("SavePrompt", [&] {
     koraie::forms::SavePromptDialog dialog;
-    koraie::forms::SavePromptTitle() = Text(title);
+    koraie::state::SavePromptTitle() = Text(title);
     dialog.message = Text(message);
     dialog.label = Text(label);
     dialog.value = Text(value);
     const int result = dialog.DoModal();
     CopyOut(dialog.value, value, kSavePromptValueRoom);
-    pressedFile = result == koraie::ui::kResultOk ? 1 : 0;
+    pressedFile = result == koraie::ui::kResultOk ? KORAIE_PROMPT_FILE : KORAIE_PROMPT_QUIT;
   });
   return pressedFile;
 }
 
 void ReleaseInfo(void) {
-  RunExport("ReleaseInfo", [] { PrepareEnvironment(); });
+  RunEntryPoint("ReleaseInfo", [] { PrepareEnvironment(); });
 }
 
 }  // extern "C"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "frame/translation_settings.h"
 #include "naming/fields.h"
 #include "naming/letter_case.h"
 #include "naming/time_key.h"
+#include "state/translation_settings.h"
 
 namespace koraie::naming {
 
@@ -15,7 +15,7 @@ namespace {
 // Room an extension takes in the length limits, whether there is one or not.
 constexpr std::size_t kExtensionRoom = 4;
 // Longest typed base kept under the short name limit.
-constexpr std::size_t kShortBaseLimit = frame::kShortNameLengthLimit - kExtensionRoom;
+constexpr std::size_t kShortBaseLimit = state::kShortNameLengthLimit - kExtensionRoom;
 
 constexpr std::array<std::string_view, 5> kKnownExtensions = {".kpr", ".igs", ".dxf", ".vda",
                                                               ".sat"};
@@ -24,12 +24,12 @@ bool IsAsciiLetterOrDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool ShortNames() { return frame::Environment().nameLengthLimit == frame::kShortNameLengthLimit; }
+bool ShortNames() { return state::Environment().nameLengthLimit == state::kShortNameLengthLimit; }
 
 std::string BaseName(std::string_view partName) {
-  const frame::EnvironmentState& env = frame::Environment();
+  const state::EnvironmentState& env = state::Environment();
   if (env.nameKeyActive != 1) return std::string(partName);
-  const std::string field = PadWithBlanks(partName, frame::kPartNameWidth);
+  const std::string field = PadWithBlanks(partName, state::kPartNameWidth);
   return TrimTrailingBlanks(ApplyFileNameKey(field, env.fileNameKey), kKeyedNameWidth);
 }
 
@@ -37,19 +37,19 @@ std::string BaseName(std::string_view partName) {
 
 std::string_view ExtensionFor(int translationType) {
   switch (translationType) {
-    case frame::kPartToPart:
-    case frame::kImportIges:
-    case frame::kImportDxf:
-    case frame::kImportVda:
-    case frame::kImportSat:
+    case state::kPartToPart:
+    case state::kImportIges:
+    case state::kImportDxf:
+    case state::kImportVda:
+    case state::kImportSat:
       return ".kpr";
-    case frame::kExportIges:
+    case state::kExportIges:
       return ".igs";
-    case frame::kExportDxf:
+    case state::kExportDxf:
       return ".dxf";
-    case frame::kExportVda:
+    case state::kExportVda:
       return ".vda";
-    case frame::kExportProE:
+    case state::kExportProE:
       return ".kra";
     default:
       return "";
@@ -57,10 +57,10 @@ std::string_view ExtensionFor(int translationType) {
 }
 
 std::string ApplyFileNameKey(std::string_view nameField,
-                             const std::vector<frame::FileNameKeyRange>& ranges) {
+                             const std::vector<state::FileNameKeyRange>& ranges) {
   std::string keyed;
   keyed.reserve(kKeyedNameWidth);
-  for (const frame::FileNameKeyRange& range : ranges) {
+  for (const state::FileNameKeyRange& range : ranges) {
     if (range.start < 1 || range.end < range.start) continue;  // selects nothing
     for (int position = range.start; position <= range.end; ++position) {
       if (keyed.size() == kKeyedNameWidth) return keyed;
@@ -85,7 +85,7 @@ std::string MakePartFileName(std::string_view partName, int sheet, std::string_v
   std::replace_if(
       base.begin(), base.end(), [](char c) { return !IsAsciiLetterOrDigit(c); }, '_');
 
-  const bool plainSuffix = frame::Environment().noHashCode == 1;
+  const bool plainSuffix = state::Environment().noHashCode == 1;
   const std::string suffix = plainSuffix ? "_sheet_" + std::to_string(sheet)
                                          : "_" + std::to_string(sheet) + std::string(timeKey);
 
@@ -93,12 +93,12 @@ std::string MakePartFileName(std::string_view partName, int sheet, std::string_v
   // it nothing is cut unless the whole name would pass 87 characters; then the
   // base gives way so that suffix and extension are always complete.
   const std::size_t limit =
-      ShortNames() ? static_cast<std::size_t>(frame::kShortNameLengthLimit) : kFormedNameLimit;
+      ShortNames() ? static_cast<std::size_t>(state::kShortNameLengthLimit) : kFormedNameLimit;
   const std::size_t baseRoom =
       limit - kExtensionRoom - std::min(suffix.size(), limit - kExtensionRoom);
   if (base.size() > baseRoom) base.resize(baseRoom);
 
-  std::string name = base + suffix + std::string(ExtensionFor(frame::Settings().translationType));
+  std::string name = base + suffix + std::string(ExtensionFor(state::Settings().translationType));
   ToLowerAscii(name);
   return name;
 }

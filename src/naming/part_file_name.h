@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/environment_state.h"
+#include "state/environment_state.h"
 
 namespace koraie::naming {
 
@@ -25,10 +25,10 @@ std::string_view ExtensionFor(int translationType);
 // select, in order, as an 85-character blank-padded field. Copying stops when
 // the field is full: what the ranges select beyond 85 characters is dropped.
 std::string ApplyFileNameKey(std::string_view nameField,
-                             const std::vector<frame::FileNameKeyRange>& ranges);
+                             const std::vector<state::FileNameKeyRange>& ranges);
 
 // The proposed output file name of `partName` on `sheet`, following the
-// switches of Environment() and the extension of Settings().translationType,
+// switches of state::Environment() and the extension of state::Settings().translationType,
 // in lower case and ending in the time key of now.
 std::string MakePartFileName(std::string_view partName, int sheet);
 // The same with a given time key.

@@ -10,6 +10,11 @@ std::string OwnBinaryPath();
 // Whether standard input is a terminal.
 bool StdinIsTerminal();
 
+// The platform's major version: KORA_PLATFORM_VERSION when it is an
+// integer, else 6. Version 5 selects the external selector where a file or
+// folder is chosen, version 3 the old-style folder dialog.
+int MajorVersion();
+
 // Whether a graphical display can be reached (X11 or Wayland).
 bool DisplayAvailable();
 

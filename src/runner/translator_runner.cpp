@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/environment_state.h"
 #include "naming/fields.h"
 #include "naming/time_key.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "runner/command_words.h"
-#include "runner/run_state.h"
+#include "state/environment_state.h"
+#include "state/run_state.h"
 #include "ui/dialogs.h"
 
 namespace koraie::runner {
@@ -43,7 +43,7 @@ int ResultForStatus(int status) {
   }
   char text[64];
   std::snprintf(text, sizeof text, "Translator returned status = %d.....\r\n\r\n", status);
-  RunState().statusText = text;
+  state::RunState().statusText = text;
   return kTranslatorFailed;
 }
 
@@ -53,16 +53,16 @@ int RunTranslator() {
   ui::WaitCursor waitCursor;
 
   std::string problem;
-  auto words = SplitCommandWords(RunState().commandLine, problem);
+  auto words = SplitCommandWords(state::RunState().commandLine, problem);
   std::optional<std::string> script;
-  if (words) script = ShellCommandFor(*words, RunState().logFilePath, problem);
+  if (words) script = ShellCommandFor(*words, state::RunState().logFilePath, problem);
   if (!script) {
     AppendToLog("\nThe translator command was not run: " + problem + ".\n");
     return kInterpreterFailed;
   }
 
   const std::string batchPath =
-      naming::JoinPath(frame::Environment().workFolder, "tbat" + naming::MakeTimeKey() + ".sh");
+      naming::JoinPath(state::Environment().workFolder, "tbat" + naming::MakeTimeKey() + ".sh");
   if (!WriteBatchFile(batchPath, *script)) return kInterpreterFailed;
   int status = ExecuteCommand(batchPath);
   platform::RemoveFile(batchPath);
@@ -74,7 +74,7 @@ int ExecuteCommand(const std::string& batchFilePath) {
 }
 
 void AppendToLog(const std::string& text) {
-  const std::string& path = RunState().logFilePath;
+  const std::string& path = state::RunState().logFilePath;
   if (path.empty()) return;
   std::FILE* file = std::fopen(path.c_str(), "a");
   if (!file) return;

@@ -11,7 +11,7 @@ enum TranslationResult : int {
   kTranslatorFailed = 3,   // any other status; statusText names it
 };
 
-// Runs RunState().commandLine through a batch file in the work folder, with
+// Runs state::RunState().commandLine through a batch file in the work folder, with
 // the wait cursor shown, and waits for it without a time limit. Commands of
 // any length are run: the line is a growable string here, and cutting it
 // would run a different command. A command whose quoting cannot be kept is
@@ -26,7 +26,7 @@ int ExecuteCommand(const std::string& batchFilePath);
 // does nothing when that file cannot be opened.
 void AppendToLog(const std::string& text);
 
-// The command block of the results window, made from RunState().commandLine:
+// The command block of the results window, made from state::RunState().commandLine:
 // a header line, the program on a line of its own, each further word on a
 // line after two blanks (a double-quoted stretch stays one word, an unclosed
 // one runs to the end), and an empty line.

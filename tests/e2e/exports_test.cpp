@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/environment_state.h"
 #include "koraie/koraie.h"
+#include "state/environment_state.h"
 #include "support/script_session.h"
 
 namespace koraie::test {
@@ -64,12 +64,12 @@ TEST(SavePromptExport, TooLongLabelShowsTheRefusalAndQuitStillCloses) {
 TEST(SavePromptExport, ReadsNoEnvironment) {
   ScriptSession session("click 1\n");
   session.Env().Set("FILE_NAME_KEY", "8-1");
-  frame::Environment().startFolder = "untouched";
+  state::Environment().startFolder = "untouched";
   char text[] = "x";
   char value[9] = "";
   EXPECT_EQ(SavePrompt(text, text, text, value), 1);
   EXPECT_EQ(session.Events("open").size(), 1u);  // no error form
-  EXPECT_EQ(frame::Environment().startFolder, "untouched");
+  EXPECT_EQ(state::Environment().startFolder, "untouched");
 }
 
 // Every export that prepares the environment reports a bad key once per call.
@@ -108,7 +108,7 @@ TEST(EnvironmentExports, InvalidKeyShownOncePerCall) {
     int errorForms = 0;
     for (const JsonValue& event : open) errorForms += event["template"].Int() == 2006;
     EXPECT_EQ(errorForms, 1);
-    EXPECT_EQ(frame::Environment().nameKeyActive, 0);
+    EXPECT_EQ(state::Environment().nameKeyActive, 0);
   }
 }
 
@@ -142,10 +142,10 @@ TEST(EnvironmentExports, SelectFileByExternalSelectorSkipsTheEnvironment) {
 TEST(EnvironmentExports, StartFolderRefreshedEveryCall) {
   ScriptSession session("");
   session.Env().Unset("FILE_NAME_KEY");
-  frame::Environment().startFolder = "stale";
+  state::Environment().startFolder = "stale";
   ReleaseInfo();
-  EXPECT_NE(frame::Environment().startFolder, "stale");
-  EXPECT_FALSE(frame::Environment().startFolder.empty());
+  EXPECT_NE(state::Environment().startFolder, "stale");
+  EXPECT_FALSE(state::Environment().startFolder.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/message_forms.h"
+#include "state/form_titles.h"
 #include "support/script_session.h"
 #include "ui/data_exchange.h"
 
@@ -12,7 +13,7 @@ using test::ScriptSession;
 
 TEST(SavePromptDialog, QuitHandsBackTheEditedValue) {
   ScriptSession session("form 2001\nset 2031 12345\nclick 2\n");
-  SavePromptTitle() = "Save the sheet?";
+  state::SavePromptTitle() = "Save the sheet?";
   SavePromptDialog dialog;
   dialog.message = "The part has changed.";
   dialog.label = "Sheet:";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/reset.h"
 #include "support/script_session.h"
 #include "support/test_support.h"
 
@@ -97,9 +98,9 @@ class PrepareEnvironmentTest : public ::testing::Test {
           "file_name_key", "KORA_NO_HASH_CODE", "kora_no_hash_code"}) {
       env_.Unset(name);
     }
-    ResetEnvironment();
+    state::ResetAll();
   }
-  void TearDown() override { ResetEnvironment(); }
+  void TearDown() override { state::ResetAll(); }
 
   // Runs the check and returns the error texts it reported.
   std::vector<std::string> Prepare() {
@@ -113,37 +114,37 @@ class PrepareEnvironmentTest : public ::testing::Test {
 
 TEST_F(PrepareEnvironmentTest, WorkFolderPrefersTmpThenTempThenKeepsPrevious) {
   EXPECT_TRUE(Prepare().empty());
-  EXPECT_EQ(Environment().workFolder, "/tmp");  // value at load
+  EXPECT_EQ(state::Environment().workFolder, "/tmp");  // value at load
 
   env_.Set("temp", "/from/temp");
   Prepare();
-  EXPECT_EQ(Environment().workFolder, "/from/temp");
+  EXPECT_EQ(state::Environment().workFolder, "/from/temp");
 
   env_.Set("tmp", "/from/tmp");
   Prepare();
-  EXPECT_EQ(Environment().workFolder, "/from/tmp");
+  EXPECT_EQ(state::Environment().workFolder, "/from/tmp");
 
   env_.Unset("tmp");
   env_.Unset("temp");
   Prepare();
-  EXPECT_EQ(Environment().workFolder, "/from/tmp");  // left from the earlier call
+  EXPECT_EQ(state::Environment().workFolder, "/from/tmp");  // left from the earlier call
 
   env_.Set("TMP", "");
   Prepare();
-  EXPECT_EQ(Environment().workFolder, "");  // used exactly, even empty
+  EXPECT_EQ(state::Environment().workFolder, "");  // used exactly, even empty
 }
 
 TEST_F(PrepareEnvironmentTest, TranslatorFolderIsInstallationBinOrPrevious) {
   Prepare();
-  EXPECT_EQ(Environment().translatorFolder, "");
+  EXPECT_EQ(state::Environment().translatorFolder, "");
 
   env_.Set("KORA_ACN", "/opt/kora");
   Prepare();
-  EXPECT_EQ(Environment().translatorFolder, "/opt/kora/bin");
+  EXPECT_EQ(state::Environment().translatorFolder, "/opt/kora/bin");
 
   env_.Unset("KORA_ACN");
   Prepare();
-  EXPECT_EQ(Environment().translatorFolder, "/opt/kora/bin");
+  EXPECT_EQ(state::Environment().translatorFolder, "/opt/kora/bin");
 }
 
 // Changes the current directory for one test and goes back afterwards.
@@ -165,49 +166,49 @@ TEST_F(PrepareEnvironmentTest, StartFolderIsCurrentDirectoryUnlessTooLong) {
   {
     CurrentDirectoryGuard cd(canonical);
     Prepare();
-    EXPECT_EQ(Environment().startFolder, canonical);
+    EXPECT_EQ(state::Environment().startFolder, canonical);
   }
 
   // Exactly 256 characters still fit; one more leaves the start folder empty
   // rather than naming a cut-off folder.
   std::string parent = canonical;
-  while (parent.size() + 101 < kStartFolderLimit) parent += "/" + std::string(99, 'n');
+  while (parent.size() + 101 < state::kStartFolderLimit) parent += "/" + std::string(99, 'n');
   auto folderOfLength = [&](std::size_t length) {
     std::string path = parent + "/" + std::string(length - parent.size() - 1, 'x');
     std::filesystem::create_directories(path);
     return path;
   };
-  const std::string atLimit = folderOfLength(kStartFolderLimit);
-  const std::string overLimit = folderOfLength(kStartFolderLimit + 1);
-  ASSERT_EQ(atLimit.size(), kStartFolderLimit);
+  const std::string atLimit = folderOfLength(state::kStartFolderLimit);
+  const std::string overLimit = folderOfLength(state::kStartFolderLimit + 1);
+  ASSERT_EQ(atLimit.size(), state::kStartFolderLimit);
   {
     CurrentDirectoryGuard cd(atLimit);
     Prepare();
-    EXPECT_EQ(Environment().startFolder, atLimit);
+    EXPECT_EQ(state::Environment().startFolder, atLimit);
   }
   {
     CurrentDirectoryGuard cd(overLimit);
     Prepare();
-    EXPECT_EQ(Environment().startFolder, "");
+    EXPECT_EQ(state::Environment().startFolder, "");
   }
 }
 
 TEST_F(PrepareEnvironmentTest, SwitchesAreRecomputedEveryCall) {
-  Environment().nameKeyActive = 1;
-  Environment().noHashCode = 1;
-  Environment().nameLengthLimit = kPlainSuffixNameLengthLimit;
+  state::Environment().nameKeyActive = 1;
+  state::Environment().noHashCode = 1;
+  state::Environment().nameLengthLimit = state::kPlainSuffixNameLengthLimit;
   EXPECT_TRUE(Prepare().empty());
-  EXPECT_EQ(Environment().nameKeyActive, 0);
-  EXPECT_EQ(Environment().noHashCode, 0);
-  EXPECT_EQ(Environment().nameLengthLimit, kShortNameLengthLimit);
+  EXPECT_EQ(state::Environment().nameKeyActive, 0);
+  EXPECT_EQ(state::Environment().noHashCode, 0);
+  EXPECT_EQ(state::Environment().nameLengthLimit, state::kShortNameLengthLimit);
 }
 
 TEST_F(PrepareEnvironmentTest, ValidKeyIsActiveAndStored) {
   env_.Set("FILE_NAME_KEY", "1-8;12-20");
   EXPECT_TRUE(Prepare().empty());
-  EXPECT_EQ(Environment().nameKeyActive, 1);
-  EXPECT_EQ(Environment().nameLengthLimit, kShortNameLengthLimit);
-  EXPECT_EQ(Show(Environment().fileNameKey), "1-8;12-20;");
+  EXPECT_EQ(state::Environment().nameKeyActive, 1);
+  EXPECT_EQ(state::Environment().nameLengthLimit, state::kShortNameLengthLimit);
+  EXPECT_EQ(Show(state::Environment().fileNameKey), "1-8;12-20;");
 }
 
 TEST_F(PrepareEnvironmentTest, InvalidKeyIsReportedOnEveryCallAndNotUsed) {
@@ -219,7 +220,7 @@ TEST_F(PrepareEnvironmentTest, InvalidKeyIsReportedOnEveryCallAndNotUsed) {
       EXPECT_EQ(errors[0],
                 "Invalid FILE_NAME_KEY environment variable!\r\n\r\n"
                 "The FILE_NAME_KEY will not be used.\r\n");
-      EXPECT_EQ(Environment().nameKeyActive, 0);
+      EXPECT_EQ(state::Environment().nameKeyActive, 0);
     }
   }
 }
@@ -234,9 +235,9 @@ TEST_F(PrepareEnvironmentTest, PlainSuffixOnlyForTrueOrYes) {
                         Case{" yes", 0}, Case{"yes ", 0}, Case{"truely", 0}}) {
     env_.Set("KORA_NO_HASH_CODE", c.value);
     Prepare();
-    EXPECT_EQ(Environment().noHashCode, c.noHashCode) << "value \"" << c.value << "\"";
-    EXPECT_EQ(Environment().nameLengthLimit,
-              c.noHashCode ? kPlainSuffixNameLengthLimit : kShortNameLengthLimit)
+    EXPECT_EQ(state::Environment().noHashCode, c.noHashCode) << "value \"" << c.value << "\"";
+    EXPECT_EQ(state::Environment().nameLengthLimit,
+              c.noHashCode ? state::kPlainSuffixNameLengthLimit : state::kShortNameLengthLimit)
         << "value \"" << c.value << "\"";
   }
 }
@@ -245,15 +246,15 @@ TEST_F(PrepareEnvironmentTest, KeyAndPlainSuffixTogether) {
   env_.Set("FILE_NAME_KEY", "1-8;12-20;");
   env_.Set("KORA_NO_HASH_CODE", "TRUE");
   EXPECT_TRUE(Prepare().empty());
-  EXPECT_EQ(Environment().nameKeyActive, 1);
-  EXPECT_EQ(Environment().noHashCode, 1);
-  EXPECT_EQ(Environment().nameLengthLimit, kPlainSuffixNameLengthLimit);
+  EXPECT_EQ(state::Environment().nameKeyActive, 1);
+  EXPECT_EQ(state::Environment().noHashCode, 1);
+  EXPECT_EQ(state::Environment().nameLengthLimit, state::kPlainSuffixNameLengthLimit);
 
   env_.Set("FILE_NAME_KEY", "1a");
   EXPECT_EQ(Prepare().size(), 1u);
-  EXPECT_EQ(Environment().nameKeyActive, 0);
-  EXPECT_EQ(Environment().noHashCode, 1);
-  EXPECT_EQ(Environment().nameLengthLimit, kPlainSuffixNameLengthLimit);
+  EXPECT_EQ(state::Environment().nameKeyActive, 0);
+  EXPECT_EQ(state::Environment().noHashCode, 1);
+  EXPECT_EQ(state::Environment().nameLengthLimit, state::kPlainSuffixNameLengthLimit);
 }
 
 TEST_F(PrepareEnvironmentTest, VariableNamesMatchWithoutRegardToCase) {
@@ -261,9 +262,9 @@ TEST_F(PrepareEnvironmentTest, VariableNamesMatchWithoutRegardToCase) {
   env_.Set("file_name_key", "3;");
   env_.Set("kora_no_hash_code", "yes");
   Prepare();
-  EXPECT_EQ(Environment().translatorFolder, "/mixed/bin");
-  EXPECT_EQ(Environment().nameKeyActive, 1);
-  EXPECT_EQ(Environment().noHashCode, 1);
+  EXPECT_EQ(state::Environment().translatorFolder, "/mixed/bin");
+  EXPECT_EQ(state::Environment().nameKeyActive, 1);
+  EXPECT_EQ(state::Environment().noHashCode, 1);
 }
 
 // Without a sink the invalid key is shown in the error form, which OK closes.
@@ -279,12 +280,12 @@ TEST_F(PrepareEnvironmentTest, InvalidKeyShownInTheErrorForm) {
   const std::vector<test::JsonValue> closed = session.Events("close");
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0]["result"].Int(), 1);
-  EXPECT_EQ(Environment().nameKeyActive, 0);
+  EXPECT_EQ(state::Environment().nameKeyActive, 0);
 
   env_.Set("FILE_NAME_KEY", "1-3");
   PrepareEnvironment();
   EXPECT_EQ(session.Events("open").size(), 1u);  // a valid key shows nothing
-  EXPECT_EQ(Environment().nameKeyActive, 1);
+  EXPECT_EQ(state::Environment().nameKeyActive, 1);
 }
 
 }  // namespace

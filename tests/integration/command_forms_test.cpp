@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/environment_state.h"
 #include "platform/files.h"
-#include "runner/run_state.h"
 #include "runner/translator_runner.h"
 #include "standin_harness.h"
-#include "support/test_support.h"
+#include "state/environment_state.h"
+#include "state/run_state.h"
+#include "support/clean_process.h"
 
 namespace koraie::test {
 namespace {
@@ -34,18 +34,12 @@ std::string BinaryStl() {
   return bytes;
 }
 
-class CommandForms : public ::testing::Test {
+class CommandForms : public CleanProcessTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"KORA_STANDIN_FAIL", "KORA_STANDIN_ARGS", "KORA_IE_SCRIPT", "KORA_IE_TRANSCRIPT"}) {
-      env.Unset(name);
-    }
-    env.Set("KORA_IE_UI", "script");
-    frame::ResetEnvironment();
-    runner::ResetRunState();
-    frame::Environment().workFolder = folder.path();
-    runner::RunState().logFilePath = folder.File("tlog");
-    runner::RunState().errorFilePath = folder.File("terr");
+    state::Environment().workFolder = folder.path();
+    state::RunState().logFilePath = folder.File("tlog");
+    state::RunState().errorFilePath = folder.File("terr");
     platform::MakeFolder(sourceFolder);
     WriteFile(sourceFolder + "/" + sourceName, LegiblePart("Bracket", 2, 7142025, 1435, {"0 0 100 0"}));
     WriteFile(folder.File("dirs.txt"), "directives\n");
@@ -60,29 +54,25 @@ class CommandForms : public ::testing::Test {
               "   vertex 0 1 0\n  endloop\n endfacet\nendsolid s\n");
     WriteFile(folder.File("b.stl"), BinaryStl());
   }
-  void TearDown() override {
-    frame::ResetEnvironment();
-    runner::ResetRunState();
-  }
   // Runs the command and expects success and its output file.
   void Run(const std::string& command, const std::string& output) {
     SCOPED_TRACE(command);
-    runner::RunState().commandLine = command;
+    state::RunState().commandLine = command;
     EXPECT_EQ(runner::RunTranslator(), 0) << ReadFile(folder.File("tlog"));
     EXPECT_TRUE(platform::IsRegularFile(output)) << output;
   }
   std::string Path(const std::string& name) { return folder.File(name); }
 
-  TempFolder folder;
-  EnvGuard env;
+  const TempFolder& folder = process.Folder();
+  EnvGuard& env = process.Env();
   const std::string bin = HostTree() + "/bin";
   const std::string sourceFolder = folder.File("source dir");
   const std::string sourceName = "part 1.kpr";
 };
 
 TEST_F(CommandForms, PartConverter) {
-  const char* log = runner::RunState().logFilePath.c_str();
-  const char* err = runner::RunState().errorFilePath.c_str();
+  const char* log = state::RunState().logFilePath.c_str();
+  const char* err = state::RunState().errorFilePath.c_str();
   const std::string source = sourceFolder + "/" + sourceName;
   // K2, then K1 on its binary output.
   Run(Format("%s/%s t=%s i=\"%s\" o=\"%s\" ml=\"%s\" e=\"%s\"", bin.c_str(), "zorero", "atb", source.c_str(),
@@ -101,7 +91,7 @@ TEST_F(CommandForms, PartConverter) {
 }
 
 TEST_F(CommandForms, ExportsAndImports) {
-  const char* log = runner::RunState().logFilePath.c_str();
+  const char* log = state::RunState().logFilePath.c_str();
   const std::string source = sourceFolder + "/" + sourceName;
   const std::string directives = " d=" + Path("dirs.txt");
   // IGES and Pro/ENGINEER export, the second with directives after "dd".
@@ -136,14 +126,14 @@ TEST_F(CommandForms, ExportsAndImports) {
 
 TEST_F(CommandForms, StlTranslator) {
   const std::string translator = HostTree() + "/vkt/zozodav";
-  const char* log = runner::RunState().logFilePath.c_str();
+  const char* log = state::RunState().logFilePath.c_str();
   Run(Format("%s %s %s -StlToPlx %s %s > %s", translator.c_str(), " -v", "-ascii", Path("a.stl").c_str(),
              Path("a.plx").c_str(), log),
       Path("a.plx"));
   Run(Format("%s %s %s -StlToPlx %s %s > %s", translator.c_str(), " -v", "", Path("b.stl").c_str(),
              Path("b.plx").c_str(), log),
       Path("b.plx"));
-  EXPECT_NE(runner::RunState().commandLine.find("  -v  -StlToPlx "), std::string::npos);
+  EXPECT_NE(state::RunState().commandLine.find("  -v  -StlToPlx "), std::string::npos);
   EXPECT_NE(ReadFile(log).find("Triangles: 1"), std::string::npos) << "messages reach the log";
 }
 

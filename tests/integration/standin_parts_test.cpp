@@ -2,30 +2,23 @@
 // they write read back through the part information query.
 #include <gtest/gtest.h>
 
-#include "frame/environment_state.h"
 #include "partfile/part_info.h"
-#include "runner/run_state.h"
 #include "runner/translator_runner.h"
 #include "standin_harness.h"
-#include "support/test_support.h"
+#include "state/environment_state.h"
+#include "state/run_state.h"
+#include "support/clean_process.h"
 
 namespace koraie::test {
 namespace {
 
-class StandInParts : public ::testing::Test {
+class StandInParts : public CleanProcessTest {
  protected:
   void SetUp() override {
-    env.Unset("KORA_STANDIN_FAIL");
-    env.Unset("KORA_STANDIN_ARGS");
-    env.Set("KORA_IE_UI", "script");
-    env.Unset("KORA_IE_SCRIPT");
-    env.Unset("KORA_IE_TRANSCRIPT");
-    frame::ResetEnvironment();
-    frame::Environment().workFolder = folder.path();
-    frame::Environment().translatorFolder = HostTree() + "/bin";
-    runner::ResetRunState();
-    runner::RunState().logFilePath = folder.File("tlog");
-    runner::RunState().errorFilePath = folder.File("terr");
+    process.UseStandIns();
+    state::Environment().workFolder = folder.path();
+    state::RunState().logFilePath = folder.File("tlog");
+    state::RunState().errorFilePath = folder.File("terr");
     WriteFile(folder.File("source part.prt"),
               LegiblePart("Bracket", 2, 7142025, 1435, {"0 0 100 0", "100 0 100 50.5"}));
   }
@@ -33,16 +26,16 @@ class StandInParts : public ::testing::Test {
   // The part copy command as the export driver forms it.
   int CopyPart(const std::string& code, const std::string& input, const std::string& output,
                const std::string& partName, int sheet) {
-    runner::RunState().commandLine = frame::Environment().translatorFolder + "/zorero t=" + code +
+    state::RunState().commandLine = state::Environment().translatorFolder + "/zorero t=" + code +
                                      " i=\"" + input + "\" o=\"" + output + "\" pn=\"" + partName +
                                      "\" sn=" + std::to_string(sheet) + " ml=\"" +
-                                     runner::RunState().logFilePath + "\" e=\"" +
-                                     runner::RunState().errorFilePath + "\"";
+                                     state::RunState().logFilePath + "\" e=\"" +
+                                     state::RunState().errorFilePath + "\"";
     return runner::RunTranslator();
   }
 
-  TempFolder folder;
-  EnvGuard env;
+  const TempFolder& folder = process.Folder();
+  EnvGuard& env = process.Env();
 };
 
 TEST_F(StandInParts, CopiesReadBackWithTheirNewNameSheetAndForm) {
@@ -86,7 +79,7 @@ TEST_F(StandInParts, BinaryBackToLegibleKeepsTheDescription) {
 }
 
 TEST_F(StandInParts, MissingTranslatorIsAnInterpreterFailure) {
-  frame::Environment().translatorFolder = folder.File("no-such-folder");
+  state::Environment().translatorFolder = folder.File("no-such-folder");
   EXPECT_EQ(CopyPart("atb", folder.File("source part.prt"), folder.File("x.kpr"), "x", 1),
             runner::kInterpreterFailed);
 }

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "frame/translation_settings.h"
 #include "naming/fields.h"
 #include "naming/time_key.h"
 #include "platform/environment.h"
+#include "state/translation_settings.h"
+#include "support/clean_process.h"
 
 namespace koraie::naming {
 namespace {
 
-using frame::FileNameKeyRange;
+using state::FileNameKeyRange;
 using Ranges = std::vector<FileNameKeyRange>;
 
 constexpr char kKey[] = "gjdgxs";
@@ -25,24 +26,16 @@ struct Switches {
   bool plainSuffix = false;
 };
 
-class NamingTest : public ::testing::Test {
+class NamingTest : public test::CleanProcessTest {
  protected:
-  void SetUp() override {
-    frame::ResetEnvironment();
-    frame::ResetSettings();
-  }
-  void TearDown() override {
-    frame::ResetEnvironment();
-    frame::ResetSettings();
-  }
   static void Apply(const Switches& switches, int translationType) {
-    frame::EnvironmentState& env = frame::Environment();
+    state::EnvironmentState& env = state::Environment();
     env.nameKeyActive = switches.keyActive ? 1 : 0;
     env.fileNameKey = switches.key;
     env.noHashCode = switches.plainSuffix ? 1 : 0;
     env.nameLengthLimit =
-        switches.plainSuffix ? frame::kPlainSuffixNameLengthLimit : frame::kShortNameLengthLimit;
-    frame::Settings().translationType = translationType;
+        switches.plainSuffix ? state::kPlainSuffixNameLengthLimit : state::kShortNameLengthLimit;
+    state::Settings().translationType = translationType;
   }
 };
 
@@ -69,33 +62,33 @@ TEST_F(NamingTest, MakePartFileNameCases) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"Bracket Assy", 2, frame::kExportIges, none, "bracket_assy_2gjdgxs.igs"},
-      {"Bracket Assy", 2, frame::kExportIges, plain, "bracket_assy_sheet_2.igs"},
-      {"A/B 7", 1, frame::kPartToPart, none, "a_b_7_1gjdgxs.kpr"},
+      {"Bracket Assy", 2, state::kExportIges, none, "bracket_assy_2gjdgxs.igs"},
+      {"Bracket Assy", 2, state::kExportIges, plain, "bracket_assy_sheet_2.igs"},
+      {"A/B 7", 1, state::kPartToPart, none, "a_b_7_1gjdgxs.kpr"},
       // 30 characters on sheet 12: a nine-character suffix, base cut to 18.
-      {thirty, 12, frame::kExportIges, none, "abcdefghijklmnopqr_12gjdgxs.igs"},
-      {thirty, 12, frame::kExportIges, plain, "abcdefghijklmnopqrstuvwxyz0123_sheet_12.igs"},
+      {thirty, 12, state::kExportIges, none, "abcdefghijklmnopqr_12gjdgxs.igs"},
+      {thirty, 12, state::kExportIges, plain, "abcdefghijklmnopqrstuvwxyz0123_sheet_12.igs"},
       // Just short enough to stay whole.
-      {thirty.substr(0, 19), 1, frame::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
-      {thirty.substr(0, 20), 1, frame::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
-      {"Part", 1, frame::kExportSat, none, "part_1gjdgxs"},
-      {"Part", 1, frame::kExportProE, none, "part_1gjdgxs.kra"},
-      {"Part", 3, frame::kExportVda, plain, "part_sheet_3.vda"},
-      {"Part", -2, frame::kImportSat, none, "part_-2gjdgxs.kpr"},
-      {"", 1, frame::kImportIges, none, "_1gjdgxs.kpr"},
-      {"Teil\xe4\xdf.x-y", 1, frame::kImportDxf, none, "teil___x_y_1gjdgxs.kpr"},
+      {thirty.substr(0, 19), 1, state::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
+      {thirty.substr(0, 20), 1, state::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
+      {"Part", 1, state::kExportSat, none, "part_1gjdgxs"},
+      {"Part", 1, state::kExportProE, none, "part_1gjdgxs.kra"},
+      {"Part", 3, state::kExportVda, plain, "part_sheet_3.vda"},
+      {"Part", -2, state::kImportSat, none, "part_-2gjdgxs.kpr"},
+      {"", 1, state::kImportIges, none, "_1gjdgxs.kpr"},
+      {"Teil\xe4\xdf.x-y", 1, state::kImportDxf, none, "teil___x_y_1gjdgxs.kpr"},
       // The name key picks positions 1-3 and 5.
-      {"ABCDEFG", 1, frame::kPartToPart, key135, "abce_1gjdgxs.kpr"},
-      {"ABCDEFG", 1, frame::kPartToPart, Switches{true, {{1, 3}, {5, 5}}, true},
+      {"ABCDEFG", 1, state::kPartToPart, key135, "abce_1gjdgxs.kpr"},
+      {"ABCDEFG", 1, state::kPartToPart, Switches{true, {{1, 3}, {5, 5}}, true},
        "abce_sheet_1.kpr"},
       // An inactive key is not applied even when ranges are held.
-      {"ABCDEFG", 1, frame::kPartToPart, Switches{false, {{1, 3}, {5, 5}}, false},
+      {"ABCDEFG", 1, state::kPartToPart, Switches{false, {{1, 3}, {5, 5}}, false},
        "abcdefg_1gjdgxs.kpr"},
       // Past the end of the name a range gives blanks: in the middle they
       // become "_", at the end they are trimmed.
-      {"AB", 1, frame::kPartToPart, Switches{true, {{1, 5}, {1, 1}}, false}, "ab___a_1gjdgxs.kpr"},
-      {"AB", 1, frame::kPartToPart, Switches{true, {{1, 9}}, false}, "ab_1gjdgxs.kpr"},
-      {"ABCDEFGHIJK", 1, frame::kPartToPart, Switches{true, {{1, 3}, {10, 11}}, false},
+      {"AB", 1, state::kPartToPart, Switches{true, {{1, 5}, {1, 1}}, false}, "ab___a_1gjdgxs.kpr"},
+      {"AB", 1, state::kPartToPart, Switches{true, {{1, 9}}, false}, "ab_1gjdgxs.kpr"},
+      {"ABCDEFGHIJK", 1, state::kPartToPart, Switches{true, {{1, 3}, {10, 11}}, false},
        "abcjk_1gjdgxs.kpr"},
   };
   for (const Case& c : cases) {
@@ -105,7 +98,7 @@ TEST_F(NamingTest, MakePartFileNameCases) {
 }
 
 TEST_F(NamingTest, PlainSuffixNamesStopAt87Characters) {
-  Apply(Switches{false, {}, true}, frame::kExportIges);
+  Apply(Switches{false, {}, true}, state::kExportIges);
   std::string longName(200, 'Q');
   longName[72] = '/';  // past the 70 characters of a stored part name
   // The base gives way so that suffix and extension stay whole.
@@ -118,14 +111,14 @@ TEST_F(NamingTest, PlainSuffixNamesStopAt87Characters) {
 TEST_F(NamingTest, KeyedNameBeyond70CharactersIsCleanedToo) {
   // 24 ranges of the whole name select far more than the keyed field holds.
   Ranges whole(24, FileNameKeyRange{1, 70});
-  Apply(Switches{true, whole, true}, frame::kPartToPart);
+  Apply(Switches{true, whole, true}, state::kPartToPart);
   const std::string name = MakePartFileName("A B", 1, kKey);
   // The field: "A B" and 67 blanks, then "A B" again and 12 blanks (trimmed).
   EXPECT_EQ(name, "a_b" + std::string(67, '_') + "a_b_sheet_1.kpr");
 }
 
 TEST_F(NamingTest, UsesTheCurrentTimeKey) {
-  Apply(Switches{}, frame::kExportDxf);
+  Apply(Switches{}, state::kExportDxf);
   const long long before = platform::NowSeconds();
   const std::string name = MakePartFileName("Plate", 4);
   const long long after = platform::NowSeconds();
@@ -135,7 +128,7 @@ TEST_F(NamingTest, UsesTheCurrentTimeKey) {
 }
 
 TEST(ApplyFileNameKey, CopiesRangesInOrderIntoAn85CharacterField) {
-  const std::string field = PadWithBlanks("ABCDEFG", frame::kPartNameWidth);
+  const std::string field = PadWithBlanks("ABCDEFG", state::kPartNameWidth);
   EXPECT_EQ(ApplyFileNameKey(field, {{1, 3}, {5, 5}}), "ABCE" + std::string(81, ' '));
   EXPECT_EQ(ApplyFileNameKey(field, {{7, 7}, {1, 2}}), "GAB" + std::string(82, ' '));
   EXPECT_EQ(ApplyFileNameKey(field, {}), std::string(85, ' '));
@@ -145,7 +138,7 @@ TEST(ApplyFileNameKey, CopiesRangesInOrderIntoAn85CharacterField) {
 
 TEST(ApplyFileNameKey, SelectionsBeyond85CharactersAreDropped) {
   std::string name;
-  for (int i = 0; i < frame::kPartNameWidth; ++i) name.push_back(static_cast<char>('0' + i % 10));
+  for (int i = 0; i < state::kPartNameWidth; ++i) name.push_back(static_cast<char>('0' + i % 10));
   const std::string keyed = ApplyFileNameKey(name, {{1, 70}, {1, 70}, {1, 70}});
   EXPECT_EQ(keyed, name + name.substr(0, 15));
   // A field shorter than 70 (not padded) reads as blanks past its end.
@@ -178,7 +171,7 @@ TEST_F(NamingTest, StripKnownExtensionCases) {
       {long95, true, long95.substr(0, 89)},
   };
   for (const Case& c : cases) {
-    Apply(Switches{false, {}, c.plainSuffix}, frame::kPartToPart);
+    Apply(Switches{false, {}, c.plainSuffix}, state::kPartToPart);
     EXPECT_EQ(StripKnownExtension(c.typed), c.expected) << c.typed;
   }
 }

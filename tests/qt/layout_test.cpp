@@ -16,6 +16,7 @@
 #include "forms/message_forms.h"
 #include "platform/files.h"
 #include "qt_session.h"
+#include "state/form_titles.h"
 #include "support/test_support.h"
 #include "test_form.h"
 #include "ui/backends/qt/dialog_units.h"
@@ -66,7 +67,7 @@ std::vector<FormCase> AllForms() {
   return {
       {forms::kSavePromptDialogId,
        [] {
-         forms::SavePromptTitle() = "Save";
+         state::SavePromptTitle() = "Save";
          auto form = std::make_unique<forms::SavePromptDialog>();
          form->message = "The part has changed. Save it before leaving?";
          form->label = "Sheet number";

@@ -1,8 +1,9 @@
 // FormatCommandEcho: the command block of the results window.
 #include <gtest/gtest.h>
 
-#include "runner/run_state.h"
 #include "runner/translator_runner.h"
+#include "state/reset.h"
+#include "state/run_state.h"
 
 namespace koraie::test {
 namespace {
@@ -27,10 +28,10 @@ TEST(CommandEcho, Blocks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    runner::RunState().commandLine = c.command;
+    state::RunState().commandLine = c.command;
     EXPECT_EQ(runner::FormatCommandEcho(), c.block);
   }
-  runner::ResetRunState();
+  state::ResetAll();
 }
 
 }  // namespace

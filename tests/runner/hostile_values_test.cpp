@@ -10,7 +10,7 @@
 namespace koraie::test {
 namespace {
 
-using runner::RunState;
+using state::RunState;
 
 // {M} in a value stands for the path of a marker file that a shell acting on
 // the value would create.

@@ -2,31 +2,16 @@
 // A clean work folder, log path and state records for each runner test.
 #include <gtest/gtest.h>
 
-#include "frame/environment_state.h"
 #include "platform/files.h"
-#include "runner/run_state.h"
-#include "support/test_support.h"
+#include "state/environment_state.h"
+#include "state/run_state.h"
+#include "support/clean_process.h"
 
 namespace koraie::test {
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public CleanProcessTest {
  protected:
-  void SetUp() override {
-    frame::ResetEnvironment();
-    runner::ResetRunState();
-    for (const char* name : {"KORA_STANDIN_FAIL", "KORA_STANDIN_ARGS", "KORA_IE_UI", "KORA_IE_SCRIPT",
-                             "KORA_IE_TRANSCRIPT"}) {
-      env.Unset(name);
-    }
-    env.Set("KORA_IE_UI", "script");
-    platform::MakeFolder(folder.File("work"));
-    frame::Environment().workFolder = folder.File("work");
-    runner::RunState().logFilePath = folder.File("log");
-  }
-  void TearDown() override {
-    frame::ResetEnvironment();
-    runner::ResetRunState();
-  }
+  void SetUp() override { state::RunState().logFilePath = folder.File("log"); }
   // Names of what is left in the work folder.
   std::vector<std::string> WorkFolderEntries() {
     std::vector<platform::FolderEntry> entries;
@@ -35,8 +20,8 @@ class RunnerTest : public ::testing::Test {
     for (const auto& entry : entries) names.push_back(entry.name);
     return names;
   }
-  TempFolder folder;
-  EnvGuard env;
+  const TempFolder& folder = process.Folder();
+  EnvGuard& env = process.Env();
 };
 
 }  // namespace koraie::test

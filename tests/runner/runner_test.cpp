@@ -8,7 +8,7 @@
 namespace koraie::test {
 namespace {
 
-using runner::RunState;
+using state::RunState;
 using runner::RunTranslator;
 
 class TranslatorRun : public RunnerTest {};
@@ -76,7 +76,7 @@ TEST_F(TranslatorRun, UnwritableWorkFolderGivesTwo) {
   WriteFile(folder.File("log-as-folder"), "a file, not a folder");
   for (const std::string& work : folders) {
     SCOPED_TRACE(work);
-    frame::Environment().workFolder = work;
+    state::Environment().workFolder = work;
     EXPECT_EQ(RunTranslator(), 2);
     EXPECT_EQ(RunState().statusText, "earlier");
     EXPECT_FALSE(platform::PathExists(marker));
@@ -114,7 +114,7 @@ TEST_F(TranslatorRun, LongCommandsRunWhole) {
   RunState().commandLine = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") + "\" o=\"" +
                            folder.File("out.prt") + "\" pn=\"" + name + "\" sn=1 ml=\"" + folder.File("log") +
                            "\" e=\"" + folder.File("err") + "\"";
-  ASSERT_GT(RunState().commandLine.size(), runner::kCommandLineLimit);
+  ASSERT_GT(RunState().commandLine.size(), state::kCommandLineLimit);
   ASSERT_EQ(RunTranslator(), 0);
   auto runs = ReadRecordedRuns(folder.File("args"));
   ASSERT_EQ(runs.size(), 1u);

@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/module.h"
@@ -13,6 +15,15 @@ std::string OwnBinaryPath() {
     return info.dli_fname;
   }
   return std::string();
+}
+
+int MajorVersion() {
+  auto text = GetEnv("KORA_PLATFORM_VERSION");
+  if (!text || text->empty()) return 6;
+  char* end = nullptr;
+  long value = std::strtol(text->c_str(), &end, 10);
+  if (*end != '\0' || value < -100000 || value > 100000) return 6;
+  return static_cast<int>(value);
 }
 
 bool StdinIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "frame/application.h"
-#include "frame/export_frame.h"
+#include "frame/entry_frame.h"
+#include "state/user_settings.h"
 #include "support/script_session.h"
 
 namespace koraie::frame {
@@ -12,7 +13,7 @@ namespace {
 TEST(ExportFrame, LibraryContextOnlyDuringTheCall) {
   ASSERT_EQ(CurrentResourceContext(), ResourceContext::Host);
   ResourceContext inside = ResourceContext::Host;
-  RunExport("Test", [&] { inside = CurrentResourceContext(); });
+  RunEntryPoint("Test", [&] { inside = CurrentResourceContext(); });
   EXPECT_EQ(inside, ResourceContext::Library);
   EXPECT_EQ(CurrentResourceContext(), ResourceContext::Host);
 }
@@ -20,8 +21,8 @@ TEST(ExportFrame, LibraryContextOnlyDuringTheCall) {
 TEST(ExportFrame, FailureInsideIsReportedAndContained) {
   test::ScriptSession session("");
   testing::internal::CaptureStderr();
-  RunExport("Test", [] { throw std::runtime_error("disk on fire"); });
-  RunExport("Other", [] { throw 42; });
+  RunEntryPoint("Test", [] { throw std::runtime_error("disk on fire"); });
+  RunEntryPoint("Other", [] { throw 42; });
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(CurrentResourceContext(), ResourceContext::Host);
   auto errors = session.Events("error");
@@ -57,22 +58,7 @@ TEST(Application, NameFromTheLibraryFile) {
       {"", "koraie"},
   };
   for (const auto& [path, name] : cases) {
-    EXPECT_EQ(ApplicationNameFromPath(path), name) << path;
-  }
-}
-
-TEST(PlatformVersion, FromTheVariableElseSix) {
-  const std::pair<const char*, int> cases[] = {
-      {nullptr, 6}, {"5", 5}, {"10", 10}, {"", 6}, {"five", 6}, {"5x", 6}, {"-3", -3},
-  };
-  for (const auto& [value, expected] : cases) {
-    test::EnvGuard env;
-    if (value) {
-      env.Set("KORA_PLATFORM_VERSION", value);
-    } else {
-      env.Unset("KORA_PLATFORM_VERSION");
-    }
-    EXPECT_EQ(PlatformMajorVersion(), expected) << (value ? value : "unset");
+    EXPECT_EQ(state::ApplicationNameFromPath(path), name) << path;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace koraie::frame {
+namespace koraie::state {
 
 // Width of a part name as a part file stores it; name key positions run
 // from 1 to this width.
@@ -37,7 +37,8 @@ struct EnvironmentState {
 // The one process-wide record.
 EnvironmentState& Environment();
 
-// Back to the values at library load (tests).
-void ResetEnvironment();
+// The work folder from the environment: tmp, else temp, used exactly as set;
+// with neither set the folder stays as it was.
+void RefreshWorkFolder(EnvironmentState& env);
 
-}  // namespace koraie::frame
+}  // namespace koraie::state

@@ -1,4 +1,4 @@
-#include "frame/settings_store.h"
+#include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -6,36 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "state/user_settings.h"
 #include "support/test_support.h"
 
-namespace koraie::frame {
+namespace koraie::platform {
 namespace {
 
-constexpr char kImportSection[] = "KORA Import/Export";
+constexpr const char* kImportSection = state::kImportExportSection;
 
 TEST(SettingsStorePath, NamedAfterTheRunningBinary) {
   // Linked statically into this test program, the code lives in it.
   test::EnvGuard env;
   env.Set("XDG_CONFIG_HOME", "/cfg");
-  EXPECT_EQ(SettingsStorePath(), "/cfg/KORA Technologies/frame_test.ini");
+  EXPECT_EQ(state::UserSettings().path(), "/cfg/KORA Technologies/state_tests.ini");
 }
 
 TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
   test::EnvGuard env;
   env.Set("XDG_CONFIG_HOME", "/cfg/home");
   env.Set("HOME", "/users/ann");
-  EXPECT_EQ(SettingsStorePath(), "/cfg/home/KORA Technologies/frame_test.ini");
+  EXPECT_EQ(state::UserSettings().path(), "/cfg/home/KORA Technologies/state_tests.ini");
 
   for (const char* unusable : {"", "relative/cfg"}) {
     env.Set("XDG_CONFIG_HOME", unusable);
-    EXPECT_EQ(SettingsStorePath(), "/users/ann/.config/KORA Technologies/frame_test.ini");
+    EXPECT_EQ(state::UserSettings().path(), "/users/ann/.config/KORA Technologies/state_tests.ini");
   }
   env.Unset("XDG_CONFIG_HOME");
-  EXPECT_EQ(SettingsStorePath(), "/users/ann/.config/KORA Technologies/frame_test.ini");
+  EXPECT_EQ(state::UserSettings().path(), "/users/ann/.config/KORA Technologies/state_tests.ini");
 
   env.Unset("HOME");
-  EXPECT_EQ(SettingsStorePath(), "");
-  SettingsStore store;
+  EXPECT_EQ(state::UserSettings().path(), "");
+  SettingsStore store = state::UserSettings();
   EXPECT_FALSE(store.WriteProfileInt(kImportSection, "IMPCWid0", 120));
   EXPECT_EQ(store.GetProfileInt(kImportSection, "IMPCWid0", 77), 77);
 }
@@ -44,7 +45,7 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { env_.Set("XDG_CONFIG_HOME", config_.path()); }
 
-  std::string StoreFile() const { return config_.path() + "/KORA Technologies/frame_test.ini"; }
+  std::string StoreFile() const { return config_.path() + "/KORA Technologies/state_tests.ini"; }
   std::vector<std::string> FilesInStoreFolder() const {
     std::vector<std::string> names;
     for (const auto& entry :
@@ -59,18 +60,18 @@ class SettingsStoreTest : public ::testing::Test {
 };
 
 TEST_F(SettingsStoreTest, MissingValuesGiveDefaults) {
-  SettingsStore store;
+  SettingsStore store = state::UserSettings();
   EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0", "none"), "none");
   EXPECT_EQ(store.GetProfileInt(kImportSection, "IMPCWid0", -5), -5);
   EXPECT_FALSE(std::filesystem::exists(StoreFile()));
 }
 
 TEST_F(SettingsStoreTest, WritesCreateTheStoreAndReadBack) {
-  ASSERT_TRUE(SettingsStore().WriteProfileString(kImportSection, "IMPD0", "/home/ann/parts"));
-  ASSERT_TRUE(SettingsStore().WriteProfileInt(kImportSection, "IMPCWid0", 143));
-  ASSERT_TRUE(SettingsStore().WriteProfileString("Other", "IMPD0", "elsewhere"));
+  ASSERT_TRUE(state::UserSettings().WriteProfileString(kImportSection, "IMPD0", "/home/ann/parts"));
+  ASSERT_TRUE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid0", 143));
+  ASSERT_TRUE(state::UserSettings().WriteProfileString("Other", "IMPD0", "elsewhere"));
 
-  SettingsStore store;
+  SettingsStore store = state::UserSettings();
   EXPECT_EQ(store.path(), StoreFile());
   EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0"), "/home/ann/parts");
   EXPECT_EQ(store.GetProfileInt(kImportSection, "IMPCWid0", 0), 143);
@@ -79,7 +80,7 @@ TEST_F(SettingsStoreTest, WritesCreateTheStoreAndReadBack) {
             "[KORA Import/Export]\nIMPD0=/home/ann/parts\nIMPCWid0=143\n\n"
             "[Other]\nIMPD0=elsewhere\n");
   // Nothing is left beside the store after the writes.
-  EXPECT_EQ(FilesInStoreFolder(), std::vector<std::string>{"frame_test.ini"});
+  EXPECT_EQ(FilesInStoreFolder(), std::vector<std::string>{"state_tests.ini"});
 }
 
 TEST_F(SettingsStoreTest, UpdatesInPlaceKeepingOtherLines) {
@@ -92,7 +93,7 @@ TEST_F(SettingsStoreTest, UpdatesInPlaceKeepingOtherLines) {
                   "\r\n"
                   "[Later]\r\n"
                   "x=1\r\n");
-  SettingsStore store;
+  SettingsStore store = state::UserSettings();
   EXPECT_EQ(store.GetProfileString(kImportSection, "IMPD0"), "/old/folder");
   ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", "/new/folder"));
   ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD2", "/third"));
@@ -108,7 +109,7 @@ TEST_F(SettingsStoreTest, UpdatesInPlaceKeepingOtherLines) {
 }
 
 TEST_F(SettingsStoreTest, IntegersOnlyFromWholeNumbers) {
-  SettingsStore store;
+  SettingsStore store = state::UserSettings();
   struct Case {
     const char* stored;
     int expected;
@@ -124,7 +125,7 @@ TEST_F(SettingsStoreTest, IntegersOnlyFromWholeNumbers) {
 TEST_F(SettingsStoreTest, ValuesComeBackAsWritten) {
   // Folder names may begin or end with blanks; a stored folder must not come
   // back as another one.
-  SettingsStore store;
+  SettingsStore store = state::UserSettings();
   for (const char* value : {" /lead", "/trail ", "\t/tabs\t", "  ", "\"quoted\"", "\"", "\"half",
                             "half\"", "in \"side\"", "", "/plain"}) {
     ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", value)) << value;
@@ -135,7 +136,7 @@ TEST_F(SettingsStoreTest, ValuesComeBackAsWritten) {
 }
 
 TEST_F(SettingsStoreTest, RefusesWhatTheFileCannotHold) {
-  SettingsStore store;
+  SettingsStore store = state::UserSettings();
   ASSERT_TRUE(store.WriteProfileString(kImportSection, "IMPD0", "/kept"));
   const std::string before = test::ReadFile(StoreFile());
   struct Case {
@@ -160,15 +161,15 @@ TEST_F(SettingsStoreTest, UnusableLocationFailsWithoutCrashing) {
   // The store's folder cannot be made below a regular file.
   test::WriteFile(config_.File("plain"), "x");
   env_.Set("XDG_CONFIG_HOME", config_.File("plain"));
-  EXPECT_FALSE(SettingsStore().WriteProfileInt(kImportSection, "IMPCWid1", 1));
+  EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 1));
 
   // A folder where the store file should be.
   env_.Set("XDG_CONFIG_HOME", config_.path());
   std::filesystem::create_directories(StoreFile());
-  EXPECT_FALSE(SettingsStore().WriteProfileInt(kImportSection, "IMPCWid1", 1));
-  EXPECT_EQ(SettingsStore().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
+  EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 1));
+  EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
   EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
 }
 
 }  // namespace
-}  // namespace koraie::frame
+}  // namespace koraie::platform

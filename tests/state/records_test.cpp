@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "frame/environment_state.h"
-#include "frame/translation_settings.h"
+#include "state/environment_state.h"
+#include "state/reset.h"
+#include "state/translation_settings.h"
 
-namespace koraie::frame {
+namespace koraie::state {
 namespace {
 
 // The last choices stay in force for the process; only a reset (tests) brings
@@ -22,7 +23,7 @@ TEST(TranslationSettings, ResetRestoresInitialValues) {
   s.satDraftingStandard = 1;
   s.translationType = kExportDxf;
 
-  ResetSettings();
+  ResetAll();
   const TranslationSettings& r = Settings();
   EXPECT_EQ(r.sourceFolder, "");
   EXPECT_EQ(r.sourceFileName, "");
@@ -50,7 +51,7 @@ TEST(EnvironmentState, ResetRestoresValuesAtLoad) {
   e.nameLengthLimit = kPlainSuffixNameLengthLimit;
   e.fileNameKey = {{1, 2}};
 
-  ResetEnvironment();
+  ResetAll();
   const EnvironmentState& r = Environment();
   EXPECT_EQ(r.workFolder, "/tmp");
   EXPECT_EQ(r.translatorFolder, "");
@@ -62,4 +63,4 @@ TEST(EnvironmentState, ResetRestoresValuesAtLoad) {
 }
 
 }  // namespace
-}  // namespace koraie::frame
+}  // namespace koraie::state

@@ -24,12 +24,8 @@ class LibraryResourceScope {
   ResourceContext previous_;
 };
 
-// Runs one export's body inside the frame. A failure inside is reported on
+// Runs the body of one entry point inside the frame. A failure inside is reported on
 // standard error and in the transcript; the call still returns normally.
-void RunExport(const char* exportName, const std::function<void()>& body) noexcept;
-
-// The platform's major version: KORA_PLATFORM_VERSION when it is an integer,
-// else 6. Version 5 selects the external selector.
-int PlatformMajorVersion();
+void RunEntryPoint(const char* entryName, const std::function<void()>& body) noexcept;
 
 }  // namespace koraie::frame

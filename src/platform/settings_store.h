@@ -1,17 +1,15 @@
 #pragma once
-// The application's per-user settings store: profile values by section and
-// value name, kept in an INI file under the company key.
+// The per-user settings store: profile values by section and value name,
+// kept in an INI file under the company key.
 #include <string>
 #include <string_view>
 
-#include "frame/application.h"  // kCompanyKey, the application name
+namespace koraie::platform {
 
-namespace koraie::frame {
-
-// $XDG_CONFIG_HOME/KORA Technologies/<app>.ini, with ~/.config where
+// $XDG_CONFIG_HOME/<company>/<application>.ini, with ~/.config where
 // XDG_CONFIG_HOME is unset, empty or relative; empty when there is no home
 // folder either.
-std::string SettingsStorePath();
+std::string SettingsStorePath(const std::string& company, const std::string& application);
 
 // One store file. Section and value names match without regard to case;
 // values come back as written (one with blanks at its ends is kept in double
@@ -19,8 +17,7 @@ std::string SettingsStorePath();
 // at once (written aside and renamed), creating its folder when needed.
 class SettingsStore {
  public:
-  // The store of the current user, at SettingsStorePath().
-  SettingsStore();
+  // The store file at `path`; an empty path stores nothing.
   explicit SettingsStore(std::string path);
 
   const std::string& path() const { return path_; }
@@ -43,4 +40,4 @@ class SettingsStore {
   std::string path_;
 };
 
-}  // namespace koraie::frame
+}  // namespace koraie::platform

@@ -1,4 +1,6 @@
-#include "frame/settings_store.h"
+#include "platform/settings_store.h"
+
+#include <strings.h>
 
 #include <algorithm>
 #include <charconv>
@@ -6,14 +8,18 @@
 #include <optional>
 #include <vector>
 
-#include "naming/fields.h"
-#include "naming/letter_case.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 
-namespace koraie::frame {
+namespace koraie::platform {
 
 namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
 std::string_view Trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -82,7 +88,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (platform::PathExists(path)) return std::nullopt;
+    if (PathExists(path)) return std::nullopt;
     return lines;
   }
   std::string line;
@@ -109,7 +115,7 @@ Location Find(const std::vector<std::string>& lines, std::string_view section,
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (std::optional<std::string_view> name = SectionOf(lines[i])) {
       if (found.section != std::string::npos && inside) break;  // first match only
-      inside = naming::EqualsIgnoringCase(*name, section);
+      inside = SameName(*name, section);
       if (inside) found.section = found.lastInSection = i;
       continue;
     }
@@ -117,7 +123,7 @@ Location Find(const std::vector<std::string>& lines, std::string_view section,
     if (!Trim(lines[i]).empty()) found.lastInSection = i;
     std::optional<Entry> value = EntryOf(lines[i]);
     if (value && found.entry == std::string::npos &&
-        naming::EqualsIgnoringCase(value->name, entry)) {
+        SameName(value->name, entry)) {
       found.entry = i;
     }
   }
@@ -133,26 +139,24 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind(naming::kPathSeparator);
+  const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 }  // namespace
 
-std::string SettingsStorePath() {
+std::string SettingsStorePath(const std::string& company, const std::string& application) {
   std::string base;
-  std::optional<std::string> config = platform::GetEnv("XDG_CONFIG_HOME");
+  std::optional<std::string> config = GetEnv("XDG_CONFIG_HOME");
   if (config && !config->empty() && config->front() == '/') {
     base = *config;
-  } else if (std::optional<std::string> home = platform::GetEnv("HOME"); home && !home->empty()) {
-    base = naming::JoinPath(*home, ".config");
+  } else if (std::optional<std::string> home = GetEnv("HOME"); home && !home->empty()) {
+    base = Join(*home, ".config");
   } else {
     return std::string();
   }
-  return naming::JoinPath(naming::JoinPath(base, kCompanyKey), TheApp().ApplicationName() + ".ini");
+  return Join(Join(base, company), application + ".ini");
 }
-
-SettingsStore::SettingsStore() : path_(SettingsStorePath()) {}
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 
@@ -197,12 +201,12 @@ bool SettingsStore::WriteProfileString(std::string_view section, std::string_vie
   std::string content;
   for (const std::string& line : *lines) content += line + "\n";
   const std::string folder = FolderOf(path_);
-  if (!folder.empty() && platform::MakeFolderTree(folder) != 0) return false;
-  return platform::ReplaceFileContent(path_, content) == 0;
+  if (!folder.empty() && MakeFolderTree(folder) != 0) return false;
+  return ReplaceFileContent(path_, content) == 0;
 }
 
 bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
   return WriteProfileString(section, entry, std::to_string(value));
 }
 
-}  // namespace koraie::frame
+}  // namespace koraie::platform

@@ -3,7 +3,7 @@
 // current conversion, and the status lines for the results window.
 #include <string>
 
-namespace koraie::runner {
+namespace koraie::state {
 
 constexpr std::size_t kCommandLineLimit = 499;
 
@@ -17,7 +17,4 @@ struct TranslatorRunState {
 // The one process-wide record.
 TranslatorRunState& RunState();
 
-// Back to empty (tests).
-void ResetRunState();
-
-}  // namespace koraie::runner
+}  // namespace koraie::state

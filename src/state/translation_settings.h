@@ -3,7 +3,7 @@
 // the last choices become the next defaults.
 #include <string>
 
-namespace koraie::frame {
+namespace koraie::state {
 
 // Kind of the conversion under way; picks the extension of formed names.
 enum TranslationType : int {
@@ -39,10 +39,8 @@ struct TranslationSettings {
   int translationType = kExportSat;
 };
 
-// The one process-wide record.
+// The one process-wide record; only ResetAll() (tests) brings back the
+// initial values.
 TranslationSettings& Settings();
 
-// Back to the initial values (tests only; the library never resets it).
-void ResetSettings();
-
-}  // namespace koraie::frame
+}  // namespace koraie::state

@@ -1,0 +1,112 @@
+// Keeps the shape of src/ true: every subsystem includes only subsystems
+// placed below it, and only the platform layer includes the system's own
+// headers. Reads the sources as text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace koraie::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// From the bottom up. A subsystem may include the ones on lower rows; one
+// row may hold several subsystems that must not include each other.
+const std::vector<std::vector<std::string>> kLayers = {
+    {"platform"},
+    {"state"},
+    {"ui"},
+    {"naming"},
+    {"runner", "partfile"},
+    {"forms"},
+    {"selection", "releaseinfo"},
+    {"export"},
+    {"import"},
+    {"frame"},
+};
+
+// The public header is plain C and may be used everywhere.
+constexpr const char* kPublicInterface = "koraie";
+
+const char* const kSystemHeaders[] = {"unistd.h", "dlfcn.h", "fcntl.h", "strings.h", "dirent.h",
+                                      "pwd.h",    "signal.h", "spawn.h", "windows.h", "sys/"};
+
+std::map<std::string, int> LayerOf() {
+  std::map<std::string, int> layer;
+  for (std::size_t i = 0; i < kLayers.size(); ++i) {
+    for (const std::string& name : kLayers[i]) layer[name] = static_cast<int>(i);
+  }
+  return layer;
+}
+
+struct Include {
+  std::string file;  // relative to src/
+  int line = 0;
+  std::string target;
+  bool system = false;
+};
+
+std::vector<Include> IncludesUnder(const fs::path& root) {
+  static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> found;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    std::ifstream in(entry.path());
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+      std::smatch match;
+      if (!std::regex_search(text, match, includeLine)) continue;
+      found.push_back({fs::relative(entry.path(), root).generic_string(), number, match[2].str(),
+                       match[1].str() == "<"});
+    }
+  }
+  return found;
+}
+
+std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
+
+std::string Where(const Include& include) {
+  return "src/" + include.file + ":" + std::to_string(include.line) + " includes " + include.target;
+}
+
+TEST(Layering, EverySubsystemIsPlaced) {
+  const std::map<std::string, int> layer = LayerOf();
+  for (const auto& entry : fs::directory_iterator(fs::path(KORAIE_SOURCE_DIR) / "src")) {
+    if (!entry.is_directory()) continue;
+    EXPECT_TRUE(layer.count(entry.path().filename().string()))
+        << entry.path().filename() << " is not placed in the layers";
+  }
+}
+
+TEST(Layering, IncludesPointDown) {
+  const std::map<std::string, int> layer = LayerOf();
+  const std::vector<Include> includes = IncludesUnder(fs::path(KORAIE_SOURCE_DIR) / "src");
+  ASSERT_GT(includes.size(), 100u);  // the sources were found and read
+  for (const Include& include : includes) {
+    if (include.system) continue;
+    const std::string from = FirstPart(include.file);
+    const std::string to = FirstPart(include.target);
+    if (to == kPublicInterface || from == to) continue;
+    ASSERT_TRUE(layer.count(from)) << include.file;
+    if (!layer.count(to)) continue;  // a file of the same folder
+    EXPECT_LT(layer.at(to), layer.at(from)) << Where(include);
+  }
+}
+
+TEST(Layering, OnlyThePlatformLayerTalksToTheSystem) {
+  for (const Include& include : IncludesUnder(fs::path(KORAIE_SOURCE_DIR) / "src")) {
+    if (!include.system || FirstPart(include.file) == "platform") continue;
+    for (const char* header : kSystemHeaders) {
+      EXPECT_NE(include.target.rfind(header, 0), 0u) << Where(include);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace koraie::test
