@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "part_fixtures.h"
 #include "partfile/part_info.h"
 #include "platform/files.h"
+#include "support/part_builders.h"
 
 namespace {
 

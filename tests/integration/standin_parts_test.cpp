@@ -8,6 +8,7 @@
 #include "state/environment_state.h"
 #include "state/run_state.h"
 #include "support/clean_process.h"
+#include "support/part_builders.h"
 
 namespace koraie::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "part_fixtures.h"
+#include "support/part_builders.h"
 #include "support/test_support.h"
 
 namespace koraie::partfile {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "naming/fields.h"
-#include "part_fixtures.h"
+#include "support/part_builders.h"
 #include "partfile/record_files.h"
 #include "partfile/text_units.h"
 #include "support/test_support.h"

@@ -7,7 +7,7 @@
 
 #include "partfile/text_units.h"
 #include "platform/files.h"
-#include "part_fixtures.h"
+#include "support/part_builders.h"
 #include "support/test_support.h"
 
 namespace koraie::partfile {

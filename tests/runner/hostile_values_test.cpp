@@ -6,6 +6,7 @@
 #include "runner/translator_runner.h"
 #include "runner_fixture.h"
 #include "standin_harness.h"
+#include "support/part_builders.h"
 
 namespace koraie::test {
 namespace {

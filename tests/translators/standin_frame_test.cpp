@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "standin_harness.h"
+#include "support/part_builders.h"
 #include "support/test_support.h"
 
 namespace koraie::test {

@@ -107,14 +107,4 @@ int RunStandInToFile(const std::string& program, const std::vector<std::string>&
   return platform::RunProgram("/bin/sh", argv);
 }
 
-std::string LegiblePart(const std::string& name, int sheet, int date, int time,
-                        const std::vector<std::string>& lines) {
-  std::ostringstream out;
-  out << name << "\n13 1 " << sheet << " 1 0 6 312 0 0 0 " << date << " " << time << " 0 0\n";
-  out << "ASCII PART\n" << lines.size() << "\n";
-  for (int row = 0; row < 12; ++row) out << "0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
-  for (const std::string& line : lines) out << "LINE " << line << "\n";
-  return out.str();
-}
-
 }  // namespace koraie::test

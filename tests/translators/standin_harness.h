@@ -26,9 +26,4 @@ int RunStandIn(const std::string& program, const std::vector<std::string>& args)
 int RunStandInToFile(const std::string& program, const std::vector<std::string>& args,
                      const std::string& outputPath);
 
-// A small legible VKT Part: name, sheet, date MMDDYYYY, time HHMM and one
-// "LINE x1 y1 x2 y2" body line per entry of `lines`.
-std::string LegiblePart(const std::string& name, int sheet, int date, int time,
-                        const std::vector<std::string>& lines);
-
 }  // namespace koraie::test

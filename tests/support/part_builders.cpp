@@ -1,8 +1,9 @@
-#include "part_fixtures.h"
+#include "support/part_builders.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <sstream>
 
 namespace koraie::test {
 
@@ -65,6 +66,16 @@ std::string LegiblePart(const LegibleHeader& header) {
 
 std::string LegibleTable(const std::string& name, const std::string& type) {
   return name + "\n6 0 0 1011998 1200 2282003 745\n" + type + "\nTABLE CONTENT\n";
+}
+
+std::string LegiblePart(const std::string& name, int sheet, int date, int time,
+                        const std::vector<std::string>& lines) {
+  std::ostringstream out;
+  out << name << "\n13 1 " << sheet << " 1 0 6 312 0 0 0 " << date << " " << time << " 0 0\n";
+  out << "ASCII PART\n" << lines.size() << "\n";
+  for (int row = 0; row < 12; ++row) out << "0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+  for (const std::string& line : lines) out << "LINE " << line << "\n";
+  return out.str();
 }
 
 LowerCaseFolder::LowerCaseFolder(const std::string& near) : path_(near) {

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the bytes of each kind of host file the recogniser knows.
+// Makes the bytes of host files: each kind the recogniser knows, and small
+// legible parts that the stand-in translators convert.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct LegibleHeader {
   bool body = true;  // one integer and 96 reals after the type line
 };
 std::string LegiblePart(const LegibleHeader& header);
+
+// A small legible VKT Part as the stand-ins read it: name, sheet, date
+// MMDDYYYY, time HHMM and one "LINE x1 y1 x2 y2" body line per entry of
+// `lines`.
+std::string LegiblePart(const std::string& name, int sheet, int date, int time,
+                        const std::vector<std::string>& lines);
 
 // A table file (count 6): two dates and times.
 std::string LegibleTable(const std::string& name, const std::string& type);
