@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   prompt.DoModal();
   koraie::ui::ShowMessage("text", "caption", koraie::ui::Icon::Question,
                           koraie::ui::Buttons::YesNo);
-  koraie::ui::ShowFileDialog(koraie::ui::FileDialogSpec{});
+  koraie::ui::ShowFileDialog(koraie::ui::FileDialogRequest{});
   koraie::forms::ShowErrorDialog("error");
   return 0;
 }

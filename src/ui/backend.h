@@ -18,8 +18,8 @@ class Backend {
   // Shows an initialised form and runs its modal loop until form.Ended().
   // Sets `exhausted` when the form was ended because nobody could answer.
   virtual void RunModal(Form& form, bool& exhausted) = 0;
-  virtual Answer ShowMessage(const MessageSpec& message, bool& exhausted) = 0;
-  virtual std::optional<std::string> ShowFileDialog(const FileDialogSpec& dialog,
+  virtual Answer ShowMessage(const MessageBoxRequest& message, bool& exhausted) = 0;
+  virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog,
                                                     bool& exhausted) = 0;
   virtual void SetWaitCursor(bool on) = 0;
 };

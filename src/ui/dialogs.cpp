@@ -9,7 +9,7 @@ Answer DefaultAnswer(Buttons buttons) {
   return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
-Answer ShowMessage(const MessageSpec& message) {
+Answer ShowMessage(const MessageBoxRequest& message) {
   bool exhausted = false;
   Answer answer = ActiveBackend().ShowMessage(message, exhausted);
   ActiveTranscript().Message(message, answer, exhausted);
@@ -18,10 +18,10 @@ Answer ShowMessage(const MessageSpec& message) {
 
 Answer ShowMessage(const std::string& text, const std::string& caption, Icon icon,
                    Buttons buttons) {
-  return ShowMessage(MessageSpec{text, caption, icon, buttons});
+  return ShowMessage(MessageBoxRequest{text, caption, icon, buttons});
 }
 
-std::optional<std::string> ShowFileDialog(const FileDialogSpec& dialog) {
+std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog) {
   bool exhausted = false;
   std::optional<std::string> answer = ActiveBackend().ShowFileDialog(dialog, exhausted);
   ActiveTranscript().File(dialog, answer, exhausted);

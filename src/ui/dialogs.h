@@ -10,7 +10,7 @@ enum class Icon { None, Stop, Info, Warning, Question };
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-struct MessageSpec {
+struct MessageBoxRequest {
   std::string text;
   std::string caption;
   Icon icon = Icon::None;
@@ -20,11 +20,11 @@ struct MessageSpec {
 // The answer a box gets when nobody answers it.
 Answer DefaultAnswer(Buttons buttons);
 
-Answer ShowMessage(const MessageSpec& message);
+Answer ShowMessage(const MessageBoxRequest& message);
 Answer ShowMessage(const std::string& text, const std::string& caption, Icon icon,
                    Buttons buttons = Buttons::Ok);
 
-struct FileDialogSpec {
+struct FileDialogRequest {
   bool save = false;
   std::string title;
   std::string folder;  // start folder; empty = the current one
@@ -37,7 +37,7 @@ struct FileDialogSpec {
 };
 
 // The chosen path, or nothing when cancelled.
-std::optional<std::string> ShowFileDialog(const FileDialogSpec& dialog);
+std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog);
 
 // Shows the wait cursor while it lives.
 class WaitCursor {

@@ -99,6 +99,10 @@ class Form {
   virtual void DoDataExchange(DataExchange& exchange);
 
   using Handler = std::function<void(const Event&)>;
+  // Registers the handler of control `id`'s notification `code`. An id the
+  // template lacks is a programming error (std::logic_error); kIdOk and
+  // kIdCancel are always taken, since Enter and Escape reach them even
+  // without such buttons.
   void On(int id, Notify code, Handler handler);
 
  private:

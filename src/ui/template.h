@@ -6,6 +6,7 @@
 namespace koraie::ui {
 
 // Standard command ids.
+constexpr int kIdNone = 0;  // a control that is never addressed (static text)
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 

@@ -137,7 +137,7 @@ void Transcript::FormClosed(const Form& form, bool exhausted) {
   Append(object.Close());
 }
 
-void Transcript::Message(const MessageSpec& message, Answer answer, bool exhausted) {
+void Transcript::Message(const MessageBoxRequest& message, Answer answer, bool exhausted) {
   JsonObject object;
   object.Text("event", "message")
       .Text("caption", message.caption)
@@ -149,7 +149,7 @@ void Transcript::Message(const MessageSpec& message, Answer answer, bool exhaust
   Append(object.Close());
 }
 
-void Transcript::File(const FileDialogSpec& dialog, const std::optional<std::string>& answer,
+void Transcript::File(const FileDialogRequest& dialog, const std::optional<std::string>& answer,
                       bool exhausted) {
   std::string options = "[";
   for (const std::string& option : dialog.options) {

@@ -14,8 +14,8 @@ class Transcript {
  public:
   void FormOpened(const Form& form);
   void FormClosed(const Form& form, bool exhausted);
-  void Message(const MessageSpec& message, Answer answer, bool exhausted);
-  void File(const FileDialogSpec& dialog, const std::optional<std::string>& answer,
+  void Message(const MessageBoxRequest& message, Answer answer, bool exhausted);
+  void File(const FileDialogRequest& dialog, const std::optional<std::string>& answer,
             bool exhausted);
   void Cursor(bool wait);
   // Also written to standard error, so that a run without a transcript

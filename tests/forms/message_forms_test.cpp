@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "forms/message_forms.h"
+#include "forms/message_templates.h"
 #include "state/form_titles.h"
 #include "support/script_session.h"
 #include "ui/data_exchange.h"
@@ -97,6 +100,62 @@ TEST(TextViewDialog, TitleFromTheCallerAndNoCloseBox) {
   EXPECT_EQ(open[0]["title"].string, "New: faster import");
   EXPECT_EQ(ControlIn(open[0], 2026)["text"].string.size(), 50000u);
   EXPECT_EQ(ControlIn(open[0], 2)["text"].string, "DIsmiss");
+}
+
+TEST(MessageTemplates, DocumentedControls) {
+  struct Control {
+    int id;
+    ui::ControlKind kind;
+    const char* label;
+    unsigned style;
+  };
+  struct Case {
+    const ui::DialogTemplate& dialog;
+    int id;
+    const char* title;
+    int width;
+    int height;
+    bool systemMenu;
+    std::vector<Control> controls;
+  };
+  using ui::ControlKind;
+  const unsigned kMultiLineReadOnly = ui::kStyleMultiLine | ui::kStyleReadOnly;
+  const Case cases[] = {
+      {ErrorDialogTemplate(), 2006, "  ERROR", 166, 64, true,
+       {{2051, ControlKind::Edit, "", kMultiLineReadOnly | ui::kStyleVScroll | ui::kStyleWantReturn},
+        {ui::kIdOk, ControlKind::PushButton, "OK", ui::kStyleDefault}}},
+      {TextViewDialogTemplate(), 2009, "", 341, 370, false,
+       {{2026, ControlKind::Edit, "",
+         kMultiLineReadOnly | ui::kStyleBorder | ui::kStyleVScroll | ui::kStyleHScroll |
+             ui::kStyleWantReturn},
+        {ui::kIdCancel, ControlKind::PushButton, "DIsmiss", ui::kStyleNone}}},
+      {SavePromptDialogTemplate(), 2001, "Dialog", 185, 85, true,
+       {{ui::kIdOk, ControlKind::PushButton, "FILE", ui::kStyleDefault},
+        {ui::kIdCancel, ControlKind::PushButton, "Quit", ui::kStyleNone},
+        {2028, ControlKind::Edit, "", kMultiLineReadOnly},
+        {2031, ControlKind::Edit, "",
+         ui::kStyleBorder | ui::kStyleDigitsOnly | ui::kStyleAutoHScroll},
+        {2035, ControlKind::Edit, "", ui::kStyleReadOnly}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(c.dialog.id, c.id);
+    EXPECT_EQ(c.dialog.title, c.title);
+    EXPECT_EQ(c.dialog.width, c.width);
+    EXPECT_EQ(c.dialog.height, c.height);
+    EXPECT_EQ(c.dialog.systemMenu, c.systemMenu);
+    EXPECT_EQ(c.dialog.fontName, "MS Sans Serif");
+    EXPECT_EQ(c.dialog.fontPoints, 8);
+    ASSERT_EQ(c.dialog.controls.size(), c.controls.size());
+    for (std::size_t i = 0; i < c.controls.size(); ++i) {
+      const ui::ControlTemplate& control = c.dialog.controls[i];
+      SCOPED_TRACE(control.id);
+      EXPECT_EQ(control.id, c.controls[i].id);
+      EXPECT_EQ(control.kind, c.controls[i].kind);
+      EXPECT_EQ(control.label, c.controls[i].label);
+      EXPECT_EQ(control.style, c.controls[i].style);
+    }
+  }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void TypeFileName(QFileDialog& chooser, const std::string& name) {
 TEST_F(QtTest, OpenDialogShowsTitleFolderAndFilters) {
   TempFolder folder;
   WriteFile(folder.File("notes.txt"), "x");
-  ui::FileDialogSpec request;
+  ui::FileDialogRequest request;
   request.title = "Select Directives File";
   request.folder = folder.path();
   request.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
@@ -152,7 +152,7 @@ TEST_F(QtTest, SaveDialogAddsTheDefaultExtension) {
       {{}, nullptr, std::nullopt},
   };
   for (const Case& c : cases) {
-    ui::FileDialogSpec request;
+    ui::FileDialogRequest request;
     request.save = true;
     request.title = "Save Translation Results as";
     request.folder = folder.path();

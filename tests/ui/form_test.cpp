@@ -1,9 +1,14 @@
 // Control state, typing rules and field exchange of the form base class.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "support/script_session.h"
 #include "test_form.h"
 #include "ui/data_exchange.h"
+#include "ui/template_builders.h"
 
 namespace koraie::test {
 namespace {
@@ -149,6 +154,57 @@ TEST(FieldExchange, ReadsRadioCheckAndListBack) {
   EXPECT_EQ(form.checked, 1);
   EXPECT_EQ(form.pick, 1);
   EXPECT_EQ(form.count, 3);
+}
+
+// A form that registers one click handler, for the id it is given.
+class OneHandlerForm : public ui::Form {
+ public:
+  OneHandlerForm(const ui::DialogTemplate& dialog, int id) : ui::Form(dialog) {
+    On(id, ui::Notify::Clicked, [this](const ui::Event& e) { clicks.push_back(e.id); });
+  }
+  std::vector<int> clicks;
+};
+
+TEST(FormHandlers, OnlyForControlsOfTheTemplate) {
+  const ui::DialogTemplate noButtons = ui::Dialog(77, "No buttons", 100, 40).Controls({
+      ui::Label("Just text", {5, 5, 90, 8}),
+      ui::Edit(5, {5, 15, 90, 12}),
+  });
+  struct Case {
+    int id;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {5, true},
+      {ui::kIdOk, true},      // Enter reaches OK without an OK button
+      {ui::kIdCancel, true},  // and Escape reaches Cancel
+      {99, false},
+      {ui::kIdNone, false},  // a label without id is never addressed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    if (c.accepted) {
+      EXPECT_NO_THROW(OneHandlerForm(noButtons, c.id));
+    } else {
+      try {
+        OneHandlerForm form(noButtons, c.id);
+        ADD_FAILURE() << "no exception";
+      } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("form 77 has no control " + std::to_string(c.id)),
+                  std::string::npos)
+            << e.what();
+      }
+    }
+  }
+}
+
+TEST(FormHandlers, EscapeReachesCancelHandlerWithoutCancelButton) {
+  const ui::DialogTemplate noButtons =
+      ui::Dialog(78, "No buttons", 100, 40).Controls({ui::Edit(5, {5, 15, 90, 12})});
+  OneHandlerForm form(noButtons, ui::kIdCancel);
+  form.UserCancel();
+  EXPECT_EQ(form.clicks, std::vector<int>{ui::kIdCancel});
+  EXPECT_FALSE(form.Ended());  // the handler replaced the default Cancel
 }
 
 }  // namespace

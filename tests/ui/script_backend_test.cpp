@@ -119,7 +119,7 @@ TEST(ScriptBackend, RunningOutOfLinesEndsEveryElement) {
   EXPECT_EQ(form.DoModal(), ui::kResultCancel);
   EXPECT_EQ(ui::ShowMessage("t", "c", ui::Icon::Stop, ui::Buttons::YesNo), ui::Answer::No);
   EXPECT_EQ(ui::ShowMessage("t", "c", ui::Icon::Info, ui::Buttons::OkCancel), ui::Answer::Ok);
-  ui::FileDialogSpec dialog;
+  ui::FileDialogRequest dialog;
   dialog.title = "Pick";
   dialog.options = {"filemustexist"};
   EXPECT_FALSE(ui::ShowFileDialog(dialog).has_value());
@@ -138,7 +138,7 @@ TEST(ScriptBackend, RunningOutOfLinesEndsEveryElement) {
 
 TEST(ScriptBackend, FileDialogAnswers) {
   ScriptSession session("file /tmp/a b.txt\ncancel\n");
-  ui::FileDialogSpec dialog;
+  ui::FileDialogRequest dialog;
   dialog.save = true;
   EXPECT_EQ(ui::ShowFileDialog(dialog).value_or(""), "/tmp/a b.txt");
   EXPECT_FALSE(ui::ShowFileDialog(dialog).has_value());

@@ -7,6 +7,7 @@
 #include "ui/data_exchange.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/template_builders.h"
 
 namespace koraie::test {
 
@@ -33,33 +34,30 @@ enum TestControl {
 };
 
 inline ui::DialogTemplate TestTemplate() {
-  using ui::ControlKind;
-  ui::DialogTemplate dialog{
-      4242, "Test form", 200, 180, "MS Sans Serif", 8, true,
-      {
-          {ui::kIdOk, ControlKind::PushButton, "OK", {140, 7, 50, 14}, ui::kStyleDefault},
-          {ui::kIdCancel, ControlKind::PushButton, "Cancel", {140, 24, 50, 14}, 0},
-          {kGroup, ControlKind::GroupBox, "Options", {5, 60, 120, 40}, 0},
-          {kLabel, ControlKind::Label, "Name:", {7, 7, 30, 8}, 0},
-          {kName, ControlKind::Edit, "", {40, 7, 90, 12}, ui::kStyleBorder | ui::kStyleUppercase},
-          {kCount, ControlKind::Edit, "", {40, 22, 30, 12}, ui::kStyleBorder | ui::kStyleDigitsOnly},
-          {kNotes, ControlKind::Edit, "", {7, 37, 120, 20}, ui::kStyleMultiLine},
-          {kReadOnly, ControlKind::Edit, "fixed", {7, 102, 60, 12}, ui::kStyleReadOnly},
-          {kHidden, ControlKind::Edit, "", {70, 102, 60, 12}, ui::kStyleHidden},
-          {kDisabled, ControlKind::PushButton, "Off", {140, 41, 50, 14}, ui::kStyleDisabled},
-          {kAsk, ControlKind::PushButton, "Ask", {140, 58, 50, 14}, 0},
-          {kRadioA, ControlKind::RadioButton, "A", {10, 70, 30, 10}, ui::kStyleGroup},
-          {kRadioB, ControlKind::RadioButton, "B", {45, 70, 30, 10}, 0},
-          {kRadioC, ControlKind::RadioButton, "C", {80, 70, 30, 10}, 0},
-          {kOtherRadioA, ControlKind::RadioButton, "X", {10, 85, 30, 10}, ui::kStyleGroup},
-          {kOtherRadioB, ControlKind::RadioButton, "Y", {45, 85, 30, 10}, 0},
-          {kCheck, ControlKind::CheckBox, "Check", {140, 75, 50, 10}, ui::kStyleGroup},
-          {kDropDown, ControlKind::DropDownList, "", {140, 90, 50, 60}, 0},
-          {kList, ControlKind::ListView, "", {7, 117, 120, 50}, ui::kStyleMultiSelect},
-          {kBrowser, ControlKind::FolderBrowser, "", {130, 117, 60, 40}, 0},
-          {kIcon, ControlKind::IconButton, "", {130, 160, 20, 14}, 0, 2004},
-      }};
-  return dialog;
+  return ui::Dialog(4242, "Test form", 200, 180)
+      .Controls({
+          ui::PushButton(ui::kIdOk, "OK", {140, 7, 50, 14}).Default(),
+          ui::PushButton(ui::kIdCancel, "Cancel", {140, 24, 50, 14}),
+          ui::GroupBox(kGroup, "Options", {5, 60, 120, 40}),
+          ui::Label(kLabel, "Name:", {7, 7, 30, 8}),
+          ui::Edit(kName, {40, 7, 90, 12}).Border().Uppercase(),
+          ui::Edit(kCount, {40, 22, 30, 12}).Border().DigitsOnly(),
+          ui::Edit(kNotes, {7, 37, 120, 20}).MultiLine(),
+          ui::Edit(kReadOnly, "fixed", {7, 102, 60, 12}).ReadOnly(),
+          ui::Edit(kHidden, {70, 102, 60, 12}).Hidden(),
+          ui::PushButton(kDisabled, "Off", {140, 41, 50, 14}).Disabled(),
+          ui::PushButton(kAsk, "Ask", {140, 58, 50, 14}),
+          ui::RadioButton(kRadioA, "A", {10, 70, 30, 10}).Group(),
+          ui::RadioButton(kRadioB, "B", {45, 70, 30, 10}),
+          ui::RadioButton(kRadioC, "C", {80, 70, 30, 10}),
+          ui::RadioButton(kOtherRadioA, "X", {10, 85, 30, 10}).Group(),
+          ui::RadioButton(kOtherRadioB, "Y", {45, 85, 30, 10}),
+          ui::CheckBox(kCheck, "Check", {140, 75, 50, 10}).Group(),
+          ui::DropDownList(kDropDown, {140, 90, 50, 60}),
+          ui::ListView(kList, {7, 117, 120, 50}).MultiSelect(),
+          ui::FolderBrowser(kBrowser, {130, 117, 60, 40}),
+          ui::IconButton(kIcon, 2004, {130, 160, 20, 14}),
+      });
 }
 
 class TestForm : public ui::Form {

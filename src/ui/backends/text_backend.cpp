@@ -208,7 +208,7 @@ void TextBackend::RunModal(Form& form, bool& exhausted) {
   }
 }
 
-Answer TextBackend::ShowMessage(const MessageSpec& message, bool& exhausted) {
+Answer TextBackend::ShowMessage(const MessageBoxRequest& message, bool& exhausted) {
   if (source_->Interactive()) {
     std::printf("\n-- %s --\n%s\n(%s)\n", message.caption.c_str(), message.text.c_str(),
                 ButtonsName(message.buttons));
@@ -233,7 +233,7 @@ Answer TextBackend::ShowMessage(const MessageSpec& message, bool& exhausted) {
   }
 }
 
-std::optional<std::string> TextBackend::ShowFileDialog(const FileDialogSpec& dialog,
+std::optional<std::string> TextBackend::ShowFileDialog(const FileDialogRequest& dialog,
                                                         bool& exhausted) {
   if (source_->Interactive()) {
     std::printf("\n-- %s (%s file) --\nfolder: %s\nname: %s\nfilter: %s\n", dialog.title.c_str(),

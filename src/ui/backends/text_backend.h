@@ -34,8 +34,8 @@ class TextBackend : public Backend {
   TextBackend(const char* name, std::unique_ptr<LineSource> source);
   const char* Name() const override { return name_; }
   void RunModal(Form& form, bool& exhausted) override;
-  Answer ShowMessage(const MessageSpec& message, bool& exhausted) override;
-  std::optional<std::string> ShowFileDialog(const FileDialogSpec& dialog,
+  Answer ShowMessage(const MessageBoxRequest& message, bool& exhausted) override;
+  std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog,
                                             bool& exhausted) override;
   void SetWaitCursor(bool on) override;
 

@@ -37,7 +37,7 @@ QMessageBox::Icon BoxIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-bool HasOption(const FileDialogSpec& dialog, const char* word) {
+bool HasOption(const FileDialogRequest& dialog, const char* word) {
   return std::find(dialog.options.begin(), dialog.options.end(), word) != dialog.options.end();
 }
 
@@ -48,7 +48,7 @@ void QtBackend::RunModal(Form& form, bool&) {
   window.RunModal();
 }
 
-Answer QtBackend::ShowMessage(const MessageSpec& message, bool&) {
+Answer QtBackend::ShowMessage(const MessageBoxRequest& message, bool&) {
   QMessageBox box(BoxIcon(message.icon), ToQt(message.caption), ToQt(message.text),
                   QMessageBox::NoButton, DialogParent());
   box.setObjectName(QStringLiteral("message-box"));
@@ -81,7 +81,7 @@ Answer QtBackend::ShowMessage(const MessageSpec& message, bool&) {
   }
 }
 
-std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogSpec& dialog, bool&) {
+std::optional<std::string> QtBackend::ShowFileDialog(const FileDialogRequest& dialog, bool&) {
   QFileDialog chooser(DialogParent(), ToQt(dialog.title), PathToQt(dialog.folder));
   chooser.setObjectName(QStringLiteral("file-dialog"));
   // Qt's own dialog: the same on every desktop, and it works without one.

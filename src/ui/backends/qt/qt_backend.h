@@ -9,8 +9,8 @@ class QtBackend : public Backend {
  public:
   const char* Name() const override { return "qt"; }
   void RunModal(Form& form, bool& exhausted) override;
-  Answer ShowMessage(const MessageSpec& message, bool& exhausted) override;
-  std::optional<std::string> ShowFileDialog(const FileDialogSpec& dialog,
+  Answer ShowMessage(const MessageBoxRequest& message, bool& exhausted) override;
+  std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog,
                                             bool& exhausted) override;
   void SetWaitCursor(bool on) override;
 
