@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs the host simulator's demo.
+# Installs what is needed, builds what the demo runs (the library, the host
+# simulator and the stand-in translators' host tree) and starts the host
+# simulator's demo. It shares the build folder with scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+scripts/configure.sh build
+cmake --build build -j "$(nproc)" --target koraie vkthost koraie_hosttree
 exec build/tools/vkthost/vkthost --library build/src/libkoraie.so demo "$@"
