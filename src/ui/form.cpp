@@ -234,8 +234,8 @@ void Form::DoDataExchange(DataExchange&) {}
 void Form::On(int id, Notify code, Handler handler) {
   const bool addressable = id != kIdNone && template_.Find(id) != nullptr;
   if (!addressable && id != kIdOk && id != kIdCancel) {
-    throw std::logic_error("form " + std::to_string(template_.id) +
-                           " has no control " + std::to_string(id) + " for a handler");
+    throw std::logic_error("form " + std::to_string(template_.id) + " has no control " +
+                           std::to_string(id) + " for a handler");
   }
   handlers_[{id, code}] = std::move(handler);
 }

@@ -109,27 +109,34 @@ TEST(MessageTemplates, DocumentedControls) {
     const char* label;
     unsigned style;
   };
-  struct Case {
-    const ui::DialogTemplate& dialog;
+  struct Head {
     int id;
     const char* title;
     int width;
     int height;
     bool systemMenu;
+  };
+  struct Case {
+    const ui::DialogTemplate& dialog;
+    Head head;
     std::vector<Control> controls;
   };
   using ui::ControlKind;
   const unsigned kMultiLineReadOnly = ui::kStyleMultiLine | ui::kStyleReadOnly;
   const Case cases[] = {
-      {ErrorDialogTemplate(), 2006, "  ERROR", 166, 64, true,
-       {{2051, ControlKind::Edit, "", kMultiLineReadOnly | ui::kStyleVScroll | ui::kStyleWantReturn},
+      {ErrorDialogTemplate(),
+       {2006, "  ERROR", 166, 64, true},
+       {{2051, ControlKind::Edit, "",
+         kMultiLineReadOnly | ui::kStyleVScroll | ui::kStyleWantReturn},
         {ui::kIdOk, ControlKind::PushButton, "OK", ui::kStyleDefault}}},
-      {TextViewDialogTemplate(), 2009, "", 341, 370, false,
+      {TextViewDialogTemplate(),
+       {2009, "", 341, 370, false},
        {{2026, ControlKind::Edit, "",
          kMultiLineReadOnly | ui::kStyleBorder | ui::kStyleVScroll | ui::kStyleHScroll |
              ui::kStyleWantReturn},
         {ui::kIdCancel, ControlKind::PushButton, "DIsmiss", ui::kStyleNone}}},
-      {SavePromptDialogTemplate(), 2001, "Dialog", 185, 85, true,
+      {SavePromptDialogTemplate(),
+       {2001, "Dialog", 185, 85, true},
        {{ui::kIdOk, ControlKind::PushButton, "FILE", ui::kStyleDefault},
         {ui::kIdCancel, ControlKind::PushButton, "Quit", ui::kStyleNone},
         {2028, ControlKind::Edit, "", kMultiLineReadOnly},
@@ -138,12 +145,12 @@ TEST(MessageTemplates, DocumentedControls) {
         {2035, ControlKind::Edit, "", ui::kStyleReadOnly}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    EXPECT_EQ(c.dialog.id, c.id);
-    EXPECT_EQ(c.dialog.title, c.title);
-    EXPECT_EQ(c.dialog.width, c.width);
-    EXPECT_EQ(c.dialog.height, c.height);
-    EXPECT_EQ(c.dialog.systemMenu, c.systemMenu);
+    SCOPED_TRACE(c.head.id);
+    EXPECT_EQ(c.dialog.id, c.head.id);
+    EXPECT_EQ(c.dialog.title, c.head.title);
+    EXPECT_EQ(c.dialog.width, c.head.width);
+    EXPECT_EQ(c.dialog.height, c.head.height);
+    EXPECT_EQ(c.dialog.systemMenu, c.head.systemMenu);
     EXPECT_EQ(c.dialog.fontName, "MS Sans Serif");
     EXPECT_EQ(c.dialog.fontPoints, 8);
     ASSERT_EQ(c.dialog.controls.size(), c.controls.size());

@@ -166,10 +166,9 @@ class OneHandlerForm : public ui::Form {
 };
 
 TEST(FormHandlers, OnlyForControlsOfTheTemplate) {
-  const ui::DialogTemplate noButtons = ui::Dialog(77, "No buttons", 100, 40).Controls({
-      ui::Label("Just text", {5, 5, 90, 8}),
-      ui::Edit(5, {5, 15, 90, 12}),
-  });
+  const ui::DialogTemplate noButtons =
+      ui::Dialog(77, "No buttons", 100, 40)
+          .Controls({ui::Label("Just text", {5, 5, 90, 8}), ui::Edit(5, {5, 15, 90, 12})});
   struct Case {
     int id;
     bool accepted;

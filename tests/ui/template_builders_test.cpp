@@ -93,8 +93,8 @@ TEST(ControlBuilders, OneWordPerStyleBit) {
 TEST(ControlBuilders, WordsAddUp) {
   const ui::ControlTemplate edit =
       ui::Edit(2051, {7, 7, 152, 32}).MultiLine().ReadOnly().VScroll().WantReturn();
-  EXPECT_EQ(edit.style, ui::kStyleMultiLine | ui::kStyleReadOnly | ui::kStyleVScroll |
-                            ui::kStyleWantReturn);
+  EXPECT_EQ(edit.style,
+            ui::kStyleMultiLine | ui::kStyleReadOnly | ui::kStyleVScroll | ui::kStyleWantReturn);
 }
 
 TEST(DialogBuilder, DefaultsAndWords) {

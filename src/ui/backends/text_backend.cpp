@@ -234,7 +234,7 @@ Answer TextBackend::ShowMessage(const MessageBoxRequest& message, bool& exhauste
 }
 
 std::optional<std::string> TextBackend::ShowFileDialog(const FileDialogRequest& dialog,
-                                                        bool& exhausted) {
+                                                       bool& exhausted) {
   if (source_->Interactive()) {
     std::printf("\n-- %s (%s file) --\nfolder: %s\nname: %s\nfilter: %s\n", dialog.title.c_str(),
                 dialog.save ? "save" : "open", dialog.folder.c_str(), dialog.name.c_str(),
