@@ -1,0 +1,121 @@
+#include "runner/results_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/files.h"
+#include "runner/run_state.h"
+#include "runner/translator_runner.h"
+
+namespace koraie::runner {
+
+namespace {
+
+constexpr std::size_t kReadSize = 64 * 1024;
+
+// Appends `bytes` to `text`, writing each line feed as CR LF unless a carriage
+// return stands before it already; `before` is the byte that preceded them.
+void AppendWithCrLf(const char* bytes, std::size_t size, char before, std::string& text) {
+  std::size_t start = 0;
+  while (const void* found = std::memchr(bytes + start, '\n', size - start)) {
+    const std::size_t lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
+    const char previous = lineFeed > 0 ? bytes[lineFeed - 1] : before;
+    text.append(bytes + start, lineFeed - start);
+    text += previous == '\r' ? "\n" : "\r\n";
+    start = lineFeed + 1;
+  }
+  text.append(bytes + start, size - start);
+}
+
+// Appends the log block of `path` to `text`, reading no further once `text`
+// is longer than `stopAt`. Each byte read adds at least one character, so the
+// reads never ask for more than the room left: a huge log costs no more than
+// the part of it that can be shown.
+void AppendLogBlock(const std::string& path, std::size_t stopAt, std::string& text) {
+  int handle = -1;
+  if (!platform::IsRegularFile(path) || platform::OpenFileHandle(path, {}, handle) != 0) {
+    text += kNoLogBlock;
+    return;
+  }
+  text += kLogBlockHeader;
+  std::vector<char> buffer(kReadSize);
+  char previous = '\0';
+  bool reachedEnd = false;
+  while (text.size() <= stopAt) {
+    const std::size_t want = std::min(kReadSize - 1, stopAt - text.size()) + 1;
+    std::size_t got = 0;
+    // A read error ends the log as the end of the file does.
+    if (platform::ReadFileHandle(handle, buffer.data(), want, got) != 0 || got == 0) {
+      reachedEnd = true;
+      break;
+    }
+    AppendWithCrLf(buffer.data(), got, previous, text);
+    previous = buffer[got - 1];
+  }
+  platform::CloseFileHandle(handle);
+  if (reachedEnd) text += "\r\n";
+}
+
+enum class Block { Status, Log, Command };
+
+struct Layout {
+  const char* heading;
+  std::vector<Block> blocks;
+};
+
+const Layout& LayoutFor(int code) {
+  static const Layout done{"TRANSLATOR RESULTS", {Block::Status, Block::Log}};
+  static const Layout interpreterFailed{"The Command Interpreter failed to execute a command.",
+                                        {Block::Log, Block::Command}};
+  static const Layout translatorFailed{"TRANSLATOR ERROR OCCURED",
+                                       {Block::Log, Block::Command, Block::Status}};
+  if (code == kTranslationDone) return done;
+  if (code == kInterpreterFailed) return interpreterFailed;
+  return translatorFailed;
+}
+
+}  // namespace
+
+std::string GatherLogFile(const std::string& path, std::size_t stopAfter) {
+  std::string block;
+  AppendLogBlock(path, stopAfter, block);
+  return block;
+}
+
+std::string GatherLogFile() { return GatherLogFile(RunState().logFilePath); }
+
+void CutResultsText(std::string& text) {
+  if (text.size() <= kResultsTextLimit) return;
+  text.resize(kResultsTextCut);
+  text += kResultsTruncatedNotice;
+}
+
+TranslationResults AssembleResults(int code, const ResultsSources& sources) {
+  const Layout& layout = LayoutFor(code);
+  TranslationResults results{layout.heading, std::string()};
+  std::string& text = results.text;
+  for (Block block : layout.blocks) {
+    if (text.size() > kResultsTextLimit) break;  // past the cut: nothing more is shown
+    switch (block) {
+      case Block::Status:
+        text += sources.statusText;
+        break;
+      case Block::Log:
+        AppendLogBlock(sources.logFilePath, kResultsTextLimit, text);
+        break;
+      case Block::Command:
+        text += sources.commandBlock;
+        break;
+    }
+  }
+  CutResultsText(text);
+  return results;
+}
+
+TranslationResults AssembleResults(int code) {
+  const TranslatorRunState& state = RunState();
+  return AssembleResults(code, {state.statusText, state.logFilePath, FormatCommandEcho()});
+}
+
+}  // namespace koraie::runner
