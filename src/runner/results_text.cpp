@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/files.h"
@@ -14,18 +15,23 @@ namespace {
 
 constexpr std::size_t kReadSize = 64 * 1024;
 
-// Appends `bytes` to `text`, writing each line feed as CR LF unless a carriage
-// return stands before it already; `before` is the byte that preceded them.
-void AppendWithCrLf(const char* bytes, std::size_t size, char before, std::string& text) {
+// Copies `size` bytes to `out`, writing each line feed as CR LF unless a
+// carriage return stands before it already; `before` is the byte that
+// preceded them. `out` has room for twice `size`. Returns the end of what was
+// written.
+char* CopyWithCrLf(const char* bytes, std::size_t size, char before, char* out) {
   std::size_t start = 0;
   while (const void* found = std::memchr(bytes + start, '\n', size - start)) {
     const std::size_t lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
     const char previous = lineFeed > 0 ? bytes[lineFeed - 1] : before;
-    text.append(bytes + start, lineFeed - start);
-    text += previous == '\r' ? "\n" : "\r\n";
+    std::memcpy(out, bytes + start, lineFeed - start);
+    out += lineFeed - start;
+    if (previous != '\r') *out++ = '\r';
+    *out++ = '\n';
     start = lineFeed + 1;
   }
-  text.append(bytes + start, size - start);
+  std::memcpy(out, bytes + start, size - start);
+  return out + (size - start);
 }
 
 // Appends the log block of `path` to `text`, reading no further once `text`
@@ -39,18 +45,21 @@ void AppendLogBlock(const std::string& path, std::size_t stopAt, std::string& te
     return;
   }
   text += kLogBlockHeader;
-  std::vector<char> buffer(kReadSize);
+  // Left uninitialised: every byte used is written first.
+  std::unique_ptr<char[]> buffer(new char[kReadSize]);
+  std::unique_ptr<char[]> expanded(new char[2 * kReadSize]);
   char previous = '\0';
   bool reachedEnd = false;
   while (text.size() <= stopAt) {
     const std::size_t want = std::min(kReadSize - 1, stopAt - text.size()) + 1;
     std::size_t got = 0;
     // A read error ends the log as the end of the file does.
-    if (platform::ReadFileHandle(handle, buffer.data(), want, got) != 0 || got == 0) {
+    if (platform::ReadFileHandle(handle, buffer.get(), want, got) != 0 || got == 0) {
       reachedEnd = true;
       break;
     }
-    AppendWithCrLf(buffer.data(), got, previous, text);
+    char* end = CopyWithCrLf(buffer.get(), got, previous, expanded.get());
+    text.append(expanded.get(), static_cast<std::size_t>(end - expanded.get()));
     previous = buffer[got - 1];
   }
   platform::CloseFileHandle(handle);
@@ -95,6 +104,9 @@ TranslationResults AssembleResults(int code, const ResultsSources& sources) {
   const Layout& layout = LayoutFor(code);
   TranslationResults results{layout.heading, std::string()};
   std::string& text = results.text;
+  // The most the text can hold before the cut, so it never moves while the
+  // log comes in.
+  text.reserve(kResultsTextLimit + 2 * kReadSize);
   for (Block block : layout.blocks) {
     if (text.size() > kResultsTextLimit) break;  // past the cut: nothing more is shown
     switch (block) {
