@@ -25,6 +25,11 @@ int MakeFolderTree(const std::string& path);
 // the old content or the new one, never a mix. 0 or the system error number.
 int ReplaceFileContent(const std::string& path, const std::string& content);
 
+// Creates `path` or empties it, and writes `content` byte for byte. A pipe
+// that nobody reads is refused (ENXIO) instead of waited for. 0 or the system
+// error number.
+int WriteFileContent(const std::string& path, const std::string& content);
+
 struct FileStatus {
   long long size = 0;
   long long modified = 0;  // seconds since the epoch

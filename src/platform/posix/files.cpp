@@ -70,7 +70,7 @@ int WriteAll(int fd, const std::string& content) {
     }
     done += static_cast<std::size_t>(written);
   }
-  return ::fsync(fd) == 0 ? 0 : errno;
+  return 0;
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -89,6 +89,7 @@ int ReplaceFileContent(const std::string& path, const std::string& content) {
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
   int error = WriteAll(fd, content);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
@@ -97,6 +98,22 @@ int ReplaceFileContent(const std::string& path, const std::string& content) {
   }
   SyncFolderOf(path);
   return 0;
+}
+
+int WriteFileContent(const std::string& path, const std::string& content) {
+  // Opened without waiting, so that a pipe with no reader fails at once; the
+  // writes themselves then block as usual.
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  const int flags = ::fcntl(fd, F_GETFL);
+  int error = 0;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, content);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
 }
 
 int GetFileStatus(const std::string& path, FileStatus& status) {

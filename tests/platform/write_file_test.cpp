@@ -1,0 +1,45 @@
+// Writing a whole file in place, and the texts of error numbers.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/test_support.h"
+
+namespace koraie::platform {
+namespace {
+
+TEST(WriteFileContent, CreatesThenReplacesByteForByte) {
+  test::TempFolder folder;
+  const std::string path = folder.File("out.txt");
+  const std::string first("line\r\nwith a NUL \0 and 100% kept\r\n", 35);
+  ASSERT_EQ(WriteFileContent(path, first), 0);
+  EXPECT_EQ(test::ReadFile(path), first);
+  ASSERT_EQ(WriteFileContent(path, "short"), 0);
+  EXPECT_EQ(test::ReadFile(path), "short");  // emptied first, not overlaid
+}
+
+TEST(WriteFileContent, ReportsWhyItCannotWrite) {
+  test::TempFolder folder;
+  EXPECT_EQ(WriteFileContent(folder.File("missing/out.txt"), "x"), ENOENT);
+  EXPECT_EQ(WriteFileContent(folder.path(), "x"), EISDIR);
+}
+
+TEST(WriteFileContent, PipeWithoutReaderIsRefusedAtOnce) {
+  test::TempFolder folder;
+  const std::string pipe = folder.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(WriteFileContent(pipe, "x"), ENXIO);
+}
+
+TEST(ErrorText, DescribesKnownAndUnknownNumbers) {
+  EXPECT_FALSE(ErrorText(ENOENT).empty());
+  EXPECT_NE(ErrorText(ENOENT), ErrorText(EACCES));
+  EXPECT_NE(ErrorText(-12345).find("12345"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace koraie::platform
