@@ -71,11 +71,16 @@ if(at EQUAL -1)
 endif()
 
 # The installed library reads the installed notes, not the source folder.
+# Neighbouring strings of the binary may run together here, so the paths are
+# looked for as parts of what was read.
 file(STRINGS "${library}" notes_paths REGEX "release_notes")
-if(NOT INSTALLED_NOTES_DIR IN_LIST notes_paths)
+string(JOIN "\n" notes_text ${notes_paths})
+string(FIND "${notes_text}" "${INSTALLED_NOTES_DIR}" installed_at)
+if(installed_at EQUAL -1)
   fail("${LIBRARY_NAME} does not name ${INSTALLED_NOTES_DIR}; release notes strings: ${notes_paths}")
 endif()
-if(SOURCE_NOTES_DIR IN_LIST notes_paths)
+string(FIND "${notes_text}" "${SOURCE_NOTES_DIR}" source_at)
+if(NOT source_at EQUAL -1)
   fail("${LIBRARY_NAME} names the source folder ${SOURCE_NOTES_DIR}")
 endif()
 

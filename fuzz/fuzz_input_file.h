@@ -1,0 +1,40 @@
+#pragma once
+// Fuzz inputs that the code under test reads as files: a folder of this
+// process, removed at exit, whose files are rewritten for every input.
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+
+namespace koraie::fuzz {
+
+class FuzzInputFolder {
+ public:
+  FuzzInputFolder() : folder_(platform::MakeTemporaryFolder("koraie-fuzz-")) {}
+  ~FuzzInputFolder() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  FuzzInputFolder(const FuzzInputFolder&) = delete;
+  FuzzInputFolder& operator=(const FuzzInputFolder&) = delete;
+
+  const std::string& path() const { return folder_; }
+
+  // Replaces the file `name` by the bytes given; its path, or an empty text
+  // when it could not be written.
+  std::string Write(const std::string& name, const void* data, std::size_t size) const {
+    if (folder_.empty()) return std::string();
+    const std::string path = folder_ + "/" + name;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return std::string();
+    const bool written = size == 0 || std::fwrite(data, 1, size, out) == size;
+    return std::fclose(out) == 0 && written ? path : std::string();
+  }
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace koraie::fuzz
