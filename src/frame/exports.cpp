@@ -9,6 +9,7 @@
 #include "frame/environment.h"
 #include "koraie/koraie.h"
 #include "platform/module.h"
+#include "releaseinfo/release_info_viewer.h"
 #include "state/form_titles.h"
 #include "ui/template.h"
 
@@ -115,7 +116,11 @@ int SavePrompt(char* title, char* message, char* label, char* value) {
 }
 
 void ReleaseInfo(void) {
-  RunEntryPoint("ReleaseInfo", [] { PrepareEnvironment(); });
+  RunEntryPoint("ReleaseInfo", [] {
+    koraie::releaseinfo::ReleaseInfoViewer viewer;
+    PrepareEnvironment();
+    viewer.DoModal();
+  });
 }
 
 }  // extern "C"

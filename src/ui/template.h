@@ -47,6 +47,7 @@ enum Style : unsigned {
   kStyleWantReturn = 1u << 14,   // multi-line edit keeps line breaks
   kStyleAutoHScroll = 1u << 15,
   kStyleSort = 1u << 16,         // drop-down list sorts its entries
+  kStyleFlat = 1u << 17,         // push button drawn flat, without a raised frame
 };
 
 // Rectangle in dialog units (x, y from the form's top left).

@@ -40,6 +40,7 @@ class [[nodiscard]] ControlBuilder {
   ControlBuilder WantReturn() const { return With(kStyleWantReturn); }
   ControlBuilder AutoHScroll() const { return With(kStyleAutoHScroll); }
   ControlBuilder Sort() const { return With(kStyleSort); }
+  ControlBuilder Flat() const { return With(kStyleFlat); }
 
   operator ControlTemplate() const { return control_; }
 

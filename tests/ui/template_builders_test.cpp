@@ -74,6 +74,7 @@ TEST(ControlBuilders, OneWordPerStyleBit) {
       {"WantReturn", &ui::ControlBuilder::WantReturn, ui::kStyleWantReturn},
       {"AutoHScroll", &ui::ControlBuilder::AutoHScroll, ui::kStyleAutoHScroll},
       {"Sort", &ui::ControlBuilder::Sort, ui::kStyleSort},
+      {"Flat", &ui::ControlBuilder::Flat, ui::kStyleFlat},
   };
   const ui::ControlBuilder plain = ui::Edit(5, {1, 2, 3, 4});
   unsigned covered = 0;
@@ -87,7 +88,7 @@ TEST(ControlBuilders, OneWordPerStyleBit) {
     EXPECT_EQ(static_cast<ui::ControlTemplate>(((plain.*c.word)().*c.word)()).style, c.bit);
   }
   // Every style bit up to the last one has its word.
-  EXPECT_EQ(covered, (ui::kStyleSort << 1) - 1);
+  EXPECT_EQ(covered, (ui::kStyleFlat << 1) - 1);
 }
 
 TEST(ControlBuilders, WordsAddUp) {

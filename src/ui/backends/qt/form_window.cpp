@@ -117,6 +117,7 @@ QWidget* FormWindow::MakeWidget(const ControlState& state) {
       // (keyPressEvent), never to a button Qt would pick on its own.
       button->setAutoDefault(false);
       button->setDefault(state.Has(kStyleDefault));
+      button->setFlat(state.Has(kStyleFlat));
       connect(button, &QPushButton::clicked, this, click);
       return button;
     }
