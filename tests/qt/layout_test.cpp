@@ -14,8 +14,10 @@
 #include <QTest>
 
 #include "forms/message_forms.h"
+#include "forms/results_dialog.h"
 #include "platform/files.h"
 #include "qt_session.h"
+#include "releaseinfo/release_info_viewer.h"
 #include "state/form_titles.h"
 #include "support/test_support.h"
 #include "test_form.h"
@@ -89,6 +91,19 @@ std::vector<FormCase> AllForms() {
          form->text = text;
          return std::unique_ptr<ui::Form>(std::move(form));
        }},
+      {forms::kResultsDialogId,
+       [] {
+         auto form = std::make_unique<forms::ResultsDialog>([] { return std::nullopt; });
+         form->resultsHeading = "TRANSLATOR ERROR OCCURED";
+         std::string text = "********Translator Log********\r\n";
+         for (int i = 1; i <= 40; ++i) {
+           text += "Record " + std::to_string(i) + " of type 110 translated into a line of the sheet\r\n";
+         }
+         form->resultsText = text + "\r\nTranslator returned status = 4.....\r\n\r\n";
+         return std::unique_ptr<ui::Form>(std::move(form));
+       }},
+      {forms::kReleaseInfoDialogId,
+       [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
       {4242, [] { return std::unique_ptr<ui::Form>(std::make_unique<TestForm>()); }},
   };
 }
