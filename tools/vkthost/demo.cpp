@@ -124,9 +124,13 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
                       "Sheet number", "1"}},
       {"Export path", "A fresh export path under the parts folder; no dialog.", "GetExportPath",
        {parts}},
-      {"Select a folder", "Pick a folder.", "SelectFolder",
+      {"Select a folder",
+       "Pick a folder in the folder view and press OK (KORA_PLATFORM_VERSION=5 asks the "
+       "external selector instead); the next dialogs start there.",
+       "SelectFolder",
        {"Select a Parts Folder", "", "", parts}},
-      {"Select a file", "Pick a part file.", "SelectFile", {"Select a Part File", "*.kpr", "1"}},
+      {"Select a file", "Pick an existing part file, starting in the folder just chosen.",
+       "SelectFile", {"Select a Part File", "*.kpr", "1"}},
       {"Export to DXF", "Export the host's part to a DXF file.", "ExportPart",
        {"3", exports, (demo.work / "host_part.kpr").string()}},
       {"Export to SAT", "Choose the path and version of a SAT file.", "ExportSatPart",
@@ -137,7 +141,9 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
       {"Import a SAT file", "Choose a SAT file for the host to read.", "ImportSatFile", {parts}},
       {"Import an STL file", "Convert cube.stl for the host.", "ImportStlFile",
        {(demo.parts / "cube.stl").string()}},
-      {"Release information", "Read the notes of new features.", "ReleaseInfo", {}},
+      {"Release information",
+       "Read the notes of new features of this library: pick a release, press a feature.",
+       "ReleaseInfo", {}},
   };
   int failures = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
