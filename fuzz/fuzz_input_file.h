@@ -1,6 +1,8 @@
 #pragma once
-// Fuzz inputs that the code under test reads as files: a folder of this
-// process, removed at exit, whose files are rewritten for every input.
+// Fuzz inputs that the code under test reads as files: a folder made for
+// one input and removed with its files when the input is done. (A folder
+// kept for the whole run would outlive it: libFuzzer ends without running
+// destructors of statics.)
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +24,7 @@ class FuzzInputFolder {
 
   const std::string& path() const { return folder_; }
 
-  // Replaces the file `name` by the bytes given; its path, or an empty text
+  // Writes the file `name` with the bytes given; its path, or an empty text
   // when it could not be written.
   std::string Write(const std::string& name, const void* data, std::size_t size) const {
     if (folder_.empty()) return std::string();

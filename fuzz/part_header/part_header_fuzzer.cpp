@@ -10,7 +10,7 @@
 #include "partfile/text_units.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const koraie::fuzz::FuzzInputFolder folder;
+  const koraie::fuzz::FuzzInputFolder folder;
   const std::string path = folder.Write("input.kpr", data, size);
   if (path.empty()) return 0;
 

@@ -27,7 +27,7 @@ bool SameIndex(const releaseinfo::ReleaseIndex& a, const releaseinfo::ReleaseInd
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const koraie::fuzz::FuzzInputFolder folder;
+  const koraie::fuzz::FuzzInputFolder folder;
   const std::string path = folder.Write(releaseinfo::kIndexFileName, data, size);
   if (path.empty()) return 0;
 

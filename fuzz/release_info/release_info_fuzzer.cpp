@@ -51,7 +51,7 @@ bool TextIsWellFormed(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const koraie::fuzz::FuzzInputFolder folder;
+  const koraie::fuzz::FuzzInputFolder folder;
   const std::string path = folder.Write("rel_info", data, size);
   if (path.empty()) return 0;
 
