@@ -1,0 +1,32 @@
+#pragma once
+// Choosing one file: the platform's file dialog, or the external selector
+// `pathpick` in its file mode.
+#include <optional>
+#include <string>
+
+namespace koraie::selection {
+
+// The selector works as an open dialog or as a save dialog.
+enum class PickerVariant { Open, Save };
+
+struct FilePickRequest {
+  std::string title;
+  std::string startFolder;
+  std::string pattern;  // such as "*.txt"
+  bool mustExist = false;
+};
+
+// Runs the selector in file mode. `buffer` holds the current text on entry;
+// it receives the chosen path when the selector exits 0 and answers a path
+// that fits. Returns true only then (an unchanged answer counts as chosen).
+bool SelectFileByPicker(const FilePickRequest& request, PickerVariant variant, std::string& buffer);
+
+// The "Directives File" button of the option forms, both ways by platform
+// version: the chosen existing text file, or nothing.
+std::optional<std::string> ChooseDirectivesPath();
+
+// The results window's Save, both ways by platform version: the chosen path,
+// or nothing (cancel writes nothing).
+std::optional<std::string> ChooseResultsSavePath();
+
+}  // namespace koraie::selection
