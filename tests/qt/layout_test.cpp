@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "forms/folder_dialog.h"
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
 #include "platform/files.h"
@@ -104,6 +105,16 @@ std::vector<FormCase> AllForms() {
        }},
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
+      {forms::kFolderDialogId,
+       [] {
+         return std::unique_ptr<ui::Form>(
+             std::make_unique<forms::FolderDialog>("Select Export To Folder", "/usr/share"));
+       }},
+      {forms::kOldFolderDialogId,
+       [] {
+         return std::unique_ptr<ui::Form>(
+             std::make_unique<forms::OldFolderDialog>("Select Import From  Folder", "/usr/share"));
+       }},
       {4242, [] { return std::unique_ptr<ui::Form>(std::make_unique<TestForm>()); }},
   };
 }
