@@ -12,7 +12,10 @@
 #include "koraie/koraie.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "selection/folder_selection.h"
 #include "state/environment_state.h"
+#include "state/selection_state.h"
+#include "state/translation_settings.h"
 #include "state/user_settings.h"
 #include "support/clean_process.h"
 #include "support/script_session.h"
@@ -219,6 +222,36 @@ TEST_F(SelectFolderByPickerExport, OutcomesOfTheSelector) {
     EXPECT_EQ(folder.Text(), c.expected);
     EXPECT_TRUE(folder.GuardIntact());
   }
+}
+
+TEST_F(SelectFolderByPickerExport, EachBufferHasItsTitle) {
+  // The export forms and the import browser fill their own folders; the
+  // current directory still follows SelectFolder's folder.
+  struct Case {
+    selection::FolderBuffer buffer;
+    std::string title;
+    std::string* text;
+  };
+  const std::vector<Case> cases = {
+      {selection::FolderBuffer::Source, "Select Import From  Folder", &state::Settings().sourceFolder},
+      {selection::FolderBuffer::Destination, "Select Export To Folder", &state::Settings().destinationFolder},
+  };
+  state::Selection().selectedFolder = root;
+  process.Env().Set("KORA_PATHPICK_ANSWER", sub);
+  ScriptSession dialogs("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    *c.text = "/start";
+    platform::ChangeDirectory(process.Folder().path());
+    EXPECT_TRUE(selection::SelectFolderInto(c.buffer));
+    EXPECT_EQ(*c.text, sub);
+    EXPECT_EQ(platform::CurrentDirectory(), root);
+    EXPECT_EQ(state::Environment().startFolder, root);
+  }
+  auto runs = Runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].args, (std::vector<std::string>{"/s dir", "/t Select Import From  Folder", "/d /start"}));
+  EXPECT_EQ(runs[1].args, (std::vector<std::string>{"/s dir", "/t Select Export To Folder", "/d /start"}));
 }
 
 TEST_F(SelectFolderByPickerExport, AnswerWithCarriageReturnLineEnd) {
