@@ -6,7 +6,7 @@
 namespace koraie::naming {
 
 bool WorkFolderShared(const std::string& workFolder) {
-  return platform::FolderWritableByOthers(workFolder.empty() ? "/" : workFolder);
+  return platform::FolderWritableByOthers(workFolder.empty() ? std::string(1, kPathSeparator) : workFolder);
 }
 
 std::string FilesFolder(const std::string& workFolder) {

@@ -30,6 +30,11 @@ int ReplaceFileContent(const std::string& path, const std::string& content);
 // error number.
 int WriteFileContent(const std::string& path, const std::string& content);
 
+// Creates `path`, which must not exist yet (a file or link already there is
+// never written through), and writes `content`; on failure nothing is left
+// behind. 0 or the system error number (EEXIST when the name is taken).
+int WriteNewFile(const std::string& path, const std::string& content);
+
 struct FileStatus {
   long long size = 0;
   long long modified = 0;  // seconds since the epoch
