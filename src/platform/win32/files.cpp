@@ -1,8 +1,9 @@
 #include "platform/files.h"
 
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "platform/settings_store.h"
 
-#include <windows.h>
+#include "platform/win32/windows_api.h"
 
 #include <charconv>
 #include <optional>
