@@ -1,7 +1,5 @@
 #include "standin.h"
 
-#include <strings.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,9 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "portable.h"
 #include "ui/json.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace standin {
 
@@ -47,7 +48,7 @@ std::optional<std::string> GetEnvAnyCase(const std::string& name) {
   for (char** entry = environ; entry && *entry; ++entry) {
     const char* eq = std::strchr(*entry, '=');
     if (eq && static_cast<std::size_t>(eq - *entry) == name.size() &&
-        strncasecmp(*entry, name.c_str(), name.size()) == 0) {
+        portable::EqualIgnoringCase(std::string_view(*entry, name.size()), name)) {
       return std::string(eq + 1);
     }
   }
