@@ -86,7 +86,7 @@ int ExecuteCommand(const std::string& batchFilePath) {
 void AppendToLog(const std::string& text) {
   const std::string& path = state::RunState().logFilePath;
   if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "a");
+  std::FILE* file = std::fopen(path.c_str(), "ab");
   if (!file) return;
   std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);

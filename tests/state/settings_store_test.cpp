@@ -16,12 +16,14 @@ constexpr const char* kImportSection = state::kImportExportSection;
 
 TEST(SettingsStorePath, NamedAfterTheRunningBinary) {
   // Linked statically into this test program, the code lives in it.
+  KORAIE_SKIP_ON_WINDOWS("the INI file store; see windows_settings_store_test");
   test::EnvGuard env;
   env.Set("XDG_CONFIG_HOME", "/cfg");
   EXPECT_EQ(state::UserSettings().path(), "/cfg/KORA Technologies/state_tests.ini");
 }
 
 TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
+  KORAIE_SKIP_ON_WINDOWS("the INI file store; see windows_settings_store_test");
   test::EnvGuard env;
   env.Set("XDG_CONFIG_HOME", "/cfg/home");
   env.Set("HOME", "/users/ann");
@@ -43,7 +45,10 @@ TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { env_.Set("XDG_CONFIG_HOME", config_.path()); }
+  void SetUp() override {
+    KORAIE_SKIP_ON_WINDOWS("the INI file store; see windows_settings_store_test");
+    env_.Set("XDG_CONFIG_HOME", config_.path());
+  }
 
   std::string StoreFile() const { return config_.path() + "/KORA Technologies/state_tests.ini"; }
   std::vector<std::string> FilesInStoreFolder() const {

@@ -1,5 +1,10 @@
 #include "support/test_support.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,8 +12,16 @@
 
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "portable.h"
 
 namespace koraie::test {
+
+std::string Native(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = kNativeSeparator;
+  }
+  return path;
+}
 
 TempFolder::TempFolder() : path_(platform::MakeTemporaryFolder("koraie-test-")) {}
 
@@ -19,11 +32,7 @@ TempFolder::~TempFolder() {
 
 EnvGuard::~EnvGuard() {
   for (const auto& [name, value] : saved_) {
-    if (value) {
-      ::setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
+    portable::SetVariable(name, value ? value->c_str() : nullptr);
   }
 }
 
@@ -35,12 +44,12 @@ void EnvGuard::Remember(const std::string& name) {
 
 void EnvGuard::Set(const std::string& name, const std::string& value) {
   Remember(name);
-  ::setenv(name.c_str(), value.c_str(), 1);
+  portable::SetVariable(name, value.c_str());
 }
 
 void EnvGuard::Unset(const std::string& name) {
   Remember(name);
-  ::unsetenv(name.c_str());
+  portable::SetVariable(name, nullptr);
 }
 
 CurrentDirectoryGuard::CurrentDirectoryGuard() : saved_(platform::CurrentDirectory()) {}
@@ -67,6 +76,36 @@ std::vector<std::string> ReadLines(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+#ifdef _WIN32
+bool MakeFifo(const std::string&) { return false; }
+bool MakeSymlink(const std::string&, const std::string&) { return false; }
+bool SetMode(const std::string&, unsigned) { return false; }
+unsigned ModeOf(const std::string&) { return 0; }
+#else
+bool MakeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+bool MakeSymlink(const std::string& target, const std::string& link) {
+  return ::symlink(target.c_str(), link.c_str()) == 0;
+}
+bool SetMode(const std::string& path, unsigned mode) {
+  return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+unsigned ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0;
+}
+#endif
+
+std::string MakeSpecialFile(const TempFolder& folder) {
+#ifdef _WIN32
+  static_cast<void>(folder);
+  return "NUL";
+#else
+  const std::string fifo = folder.File("fifo");
+  MakeFifo(fifo);
+  return fifo;
+#endif
 }
 
 std::string HostTree() {

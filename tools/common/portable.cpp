@@ -3,11 +3,28 @@
 #include <filesystem>
 #include <system_error>
 
+#include <stdlib.h>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 namespace portable {
+
+void SetVariable(const std::string& name, const char* value) {
+#ifdef _WIN32
+  // The runtime's copy (getenv) and the system's (what the library and
+  // child programs see); only the latter can hold an empty value.
+  ::_putenv_s(name.c_str(), value ? value : "");
+  if (value) ::SetEnvironmentVariableA(name.c_str(), value);
+#else
+  if (value) {
+    ::setenv(name.c_str(), value, 1);
+  } else {
+    ::unsetenv(name.c_str());
+  }
+#endif
+}
 
 std::string MakeUniqueFolder(const std::string& base, const std::string& prefix) {
 #ifdef _WIN32

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <stdlib.h>
 #else
@@ -44,6 +45,17 @@ inline bool StdinIsTerminal() {
 #endif
 }
 
+// Standard input, output and errors pass bytes unchanged (on Windows no
+// "\r" is added before "\n"), so that the tools write the same bytes on
+// every platform.
+inline void UseBinaryStandardStreams() {
+#ifdef _WIN32
+  ::_setmode(0, _O_BINARY);
+  ::_setmode(1, _O_BINARY);
+  ::_setmode(2, _O_BINARY);
+#endif
+}
+
 // The local time of `when`.
 inline std::tm LocalTime(std::time_t when) {
   std::tm local{};
@@ -56,17 +68,7 @@ inline std::tm LocalTime(std::time_t when) {
 }
 
 // Sets (or with `value` null removes) an environment variable of this process.
-inline void SetVariable(const std::string& name, const char* value) {
-#ifdef _WIN32
-  ::_putenv_s(name.c_str(), value ? value : "");
-#else
-  if (value) {
-    ::setenv(name.c_str(), value, 1);
-  } else {
-    ::unsetenv(name.c_str());
-  }
-#endif
-}
+void SetVariable(const std::string& name, const char* value);
 
 // A new folder `prefix` + some unique text inside `base`; empty when none
 // could be made.

@@ -105,7 +105,7 @@ int Select(const standin::Arguments& args, standin::Log& log) {
     if (answer->empty()) return kNothingChosen;
   }
   if (answer) {
-    std::FILE* file = std::fopen(AnswerFilePath().c_str(), "w");
+    std::FILE* file = std::fopen(AnswerFilePath().c_str(), "wb");
     if (!file) {
       log.Line("pathpick: cannot write " + AnswerFilePath());
       return standin::kOutputError;

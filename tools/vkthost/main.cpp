@@ -135,5 +135,6 @@ int Run(const std::vector<std::string>& words) {
 }  // namespace vkthost
 
 int main(int argc, char** argv) {
+  portable::UseBinaryStandardStreams();
   return vkthost::Run(std::vector<std::string>(argv + 1, argv + argc));
 }

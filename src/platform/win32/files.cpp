@@ -69,7 +69,10 @@ int WriteAll(HANDLE file, const std::string& content) {
 int OpenForWriting(const std::string& path, DWORD disposition, HANDLE& file) {
   file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? win32::LastErrno() : 0;
+  if (file != INVALID_HANDLE_VALUE) return 0;
+  const int error = win32::LastErrno();
+  // The system says "access denied" for a folder; POSIX tells it apart.
+  return error == EACCES && IsDirectory(path) ? EISDIR : error;
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ std::optional<std::string> GetEnvAnyCase(const std::string& name) {
 }
 
 Log::Log(const std::string& path) {
-  if (!path.empty()) file_ = std::fopen(path.c_str(), "a");
+  if (!path.empty()) file_ = std::fopen(path.c_str(), "ab");
   if (file_) {
     owned_ = true;
   } else {
@@ -123,7 +123,7 @@ namespace {
 void RecordArguments(const std::string& program, int argc, char** argv) {
   auto target = GetEnvAnyCase("KORA_STANDIN_ARGS");
   if (!target || target->empty()) return;
-  std::FILE* file = std::fopen(target->c_str(), "a");
+  std::FILE* file = std::fopen(target->c_str(), "ab");
   if (!file) return;
   std::string line = ArgumentsJsonLine(program, argc, argv);
   line += '\n';
@@ -147,6 +147,7 @@ std::string ArgumentsJsonLine(const std::string& program, int argc, char** argv)
 
 int RunStandIn(const std::string& program, int argc, char** argv, const std::string& logKey,
                const Conversion& convert, bool keyValueWords) {
+  portable::UseBinaryStandardStreams();
   RecordArguments(program, argc, argv);
   Arguments args(argc, argv);
   Log log = logKey.empty() ? Log::ToStdout() : Log(args.Get(logKey));
