@@ -38,6 +38,33 @@ std::string WithMarker(std::string value, const std::string& marker) {
   return value;
 }
 
+// A cmd.exe batch line cannot hold a line break: on Windows such a value is
+// refused like a broken quote.
+bool BatchLineCarries(const std::string& value) {
+#ifdef _WIN32
+  return value.find_first_of("\r\n") == std::string::npos;
+#else
+  static_cast<void>(value);
+  return true;
+#endif
+}
+
+// Whether the file system takes `name` as a folder name (Windows refuses
+// control characters and <>:"/\|?*, and drops blanks and dots at the end).
+bool FolderNameAllowed(const std::string& name) {
+#ifdef _WIN32
+  if (!name.empty() && (name.back() == ' ' || name.back() == '.')) return false;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || std::string("<>:\"/\\|?*").find(c) != std::string::npos) {
+      return false;
+    }
+  }
+#else
+  static_cast<void>(name);
+#endif
+  return true;
+}
+
 class HostileValues : public RunnerTest {
  protected:
   void SetUp() override {
@@ -77,6 +104,12 @@ TEST_F(HostileValues, InPartNames) {
     platform::RemoveFile(folder.File("args"));
     platform::RemoveFile(folder.File("out.prt"));
     RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+    if (!BatchLineCarries(name)) {
+      EXPECT_EQ(runner::RunTranslator(), 2);
+      EXPECT_FALSE(platform::PathExists(folder.File("args"))) << "nothing ran";
+      ExpectNoMarker();
+      continue;
+    }
     EXPECT_EQ(runner::RunTranslator(), 0);
     auto runs = ReadRecordedRuns(folder.File("args"));
     ASSERT_EQ(runs.size(), 1u);
@@ -91,6 +124,7 @@ TEST_F(HostileValues, InFolderNames) {
   for (const std::string& pattern : kHostileValues) {
     std::string folderName = WithMarker(pattern, relativeMarker);
     SCOPED_TRACE(folderName);
+    if (!FolderNameAllowed(folderName)) continue;
     std::string parts = folder.File(folderName);
     ASSERT_EQ(platform::MakeFolder(parts), 0);
     WriteFile(parts + "/in.prt", LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));

@@ -31,7 +31,7 @@ class SelectFolderExport : public CleanProcessTest {
  protected:
   void SetUp() override {
     root = process.File("root");
-    sub = root + "/sub folder";
+    sub = Native(root + "/sub folder");
     platform::MakeFolderTree(sub);
     WriteFile(root + "/file.txt", "x");
   }
@@ -82,7 +82,7 @@ TEST_F(SelectFolderExport, OkChecksTheTypedPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     HostBuffer folder(root);
-    const int status = Select("set 2057 \"" + c.typed + "\"\nclick 2029\nanswer OK\nclick 2032\n", folder);
+    const int status = Select("set 2057 " + QuotedAnswer(c.typed) + "\nclick 2029\nanswer OK\nclick 2032\n", folder);
     auto messages = session->Events("message");
     if (c.message.empty()) {
       EXPECT_EQ(status, KORAIE_RESULT_CHOSEN);

@@ -6,6 +6,15 @@
 
 namespace koraie::test {
 
+std::string QuotedAnswer(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 ScriptSession::ScriptSession(const std::string& answers) {
   // A new name each time, so that a library loaded by path (which keeps its
   // own backend) also starts reading from the top.

@@ -9,6 +9,10 @@
 
 namespace koraie::test {
 
+// `text` as a quoted VALUE of an answers line, "\\" and "\"" escaped (a
+// Windows path holds backslashes).
+std::string QuotedAnswer(const std::string& text);
+
 class ScriptSession {
  public:
   // `answers` is the content of the answers file, one action a line.

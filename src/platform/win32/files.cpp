@@ -195,6 +195,22 @@ int EraseFile(const std::string& path) {
 bool FileNamesAreCaseSensitive() { return false; }
 
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
+  if (IsDirectory(path)) {
+    // As on POSIX: a folder opens for reading, and reading it then fails;
+    // it never opens for writing.
+    if (mode.write) return EISDIR;
+    HANDLE folder = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return win32::LastErrno();
+    const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(folder), _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) {
+      ::CloseHandle(folder);
+      return EMFILE;
+    }
+    handle = descriptor;
+    return 0;
+  }
   int flags = (mode.write ? _O_RDWR : _O_RDONLY) | _O_BINARY | _O_NOINHERIT;
   if (mode.create) flags |= _O_CREAT;
   if (mode.truncate) flags |= _O_TRUNC;
