@@ -74,4 +74,29 @@ int CloseFileHandle(int handle);
 // folder; empty when none could be made.
 std::string MakeTemporaryFolder(const std::string& prefix);
 
+// Whether anything, a dangling link included, has this name.
+bool NameTaken(const std::string& path);
+
+// Whether two paths reach one and the same existing file, however they are
+// written (links, "..", doubled separators).
+bool SameFile(const std::string& a, const std::string& b);
+
+// Whether users other than the owner may create or remove names in the
+// folder (group or others may write to it).
+bool FolderWritableByOthers(const std::string& path);
+
+// The name under which this user's private folders are made: "koraie-" and
+// the user's number.
+std::string PrivateFolderName();
+
+// Makes `path` a folder of this user with mode 0700 when nothing has the
+// name yet, then checks what has it: a real folder (never a link), owned by
+// this user, writable by nobody else. 0, or the error number (EEXIST for a
+// name that fails the check).
+int EnsurePrivateFolder(const std::string& path);
+
+// A new private folder named `prefix` and six random characters inside
+// `folder`; empty when none could be made.
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix);
+
 }  // namespace koraie::platform

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace koraie::platform {
 
@@ -193,6 +194,41 @@ int CloseFileHandle(int handle) {
 std::string MakeTemporaryFolder(const std::string& prefix) {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "XXXXXX";
+  if (!::mkdtemp(pattern.data())) return std::string();
+  return pattern;
+}
+
+bool NameTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool FolderWritableByOthers(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+std::string PrivateFolderName() { return "koraie-" + std::to_string(::getuid()); }
+
+int EnsurePrivateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno;
+  const bool safe = S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+                    (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return safe ? 0 : EEXIST;
+}
+
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix) {
+  std::string pattern = folder + "/" + prefix + "XXXXXX";
   if (!::mkdtemp(pattern.data())) return std::string();
   return pattern;
 }
