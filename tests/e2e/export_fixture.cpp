@@ -1,7 +1,6 @@
 #include "export_fixture.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "koraie/koraie.h"
 #include "platform/files.h"
@@ -110,20 +109,8 @@ std::vector<std::string> ExportTest::LeftoverWorkFiles() const {
 }
 
 void ExportTest::UseTreeWith(const std::string& program, const std::string& script) {
-  namespace fs = std::filesystem;
-  const fs::path tree = folder.File("tree");
-  fs::remove_all(tree);
-  fs::create_directories(tree / "bin");
-  for (const auto& entry : fs::directory_iterator(fs::path(HostTree()) / "bin")) {
-    if (entry.path().filename() == program) continue;
-    fs::create_symlink(entry.path(), tree / "bin" / entry.path().filename());
-  }
-  if (!script.empty()) {
-    const fs::path replaced = tree / "bin" / program;
-    WriteFile(replaced.string(), "#!/bin/sh\n" + script + "\n");
-    fs::permissions(replaced, fs::perms::owner_all);
-  }
-  env.Set("KORA_ACN", tree.string());
+  MakeHostTreeWith(folder.File("tree"), program, script);
+  env.Set("KORA_ACN", folder.File("tree"));
 }
 
 std::string ExportTest::Value(const RecordedRun& run, const std::string& key) {

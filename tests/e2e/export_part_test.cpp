@@ -460,5 +460,26 @@ TEST_F(ExportPartTest, SourcePathWithADoubleQuoteRunsNothing) {
   EXPECT_FALSE(platform::PathExists(source));
 }
 
+// In a work folder that others may write to, every file of the run lies in
+// this user's private folder inside it, and none is left afterwards.
+TEST_F(ExportPartTest, SharedWorkFolderKeepsTheRunsFilesPrivate) {
+  const std::string shared = folder.File("shared");
+  platform::MakeFolder(shared);
+  std::filesystem::permissions(shared, std::filesystem::perms::all |
+                                           std::filesystem::perms::sticky_bit);
+  env.Set("tmp", shared);
+  EXPECT_EQ(Export(kVda, HostPart(true), "click 1\n" + std::string(kResults)), 1);
+  const std::vector<RecordedRun> runs = Runs();
+  ASSERT_EQ(runs.size(), 2u);
+  const std::string own = shared + "/" + platform::PrivateFolderName() + "/";
+  for (const std::string& file : {Value(runs[0], "o"), Value(runs[0], "ml"), Value(runs[0], "e"),
+                                  Value(runs[1], "d"), Value(runs[1], "l")}) {
+    EXPECT_EQ(file.rfind(own, 0), 0u) << file;
+  }
+  std::vector<platform::FolderEntry> entries;
+  ASSERT_TRUE(platform::ListFolder(own, entries));
+  EXPECT_TRUE(entries.empty());
+}
+
 }  // namespace
 }  // namespace koraie::test
