@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/export_forms.h"
 #include "forms/export_templates.h"
@@ -146,6 +147,27 @@ TEST_F(ExportFormsTest, EveryFormHasItsTitleButtonsAndHandlers) {
     }
     if (const ui::ControlTemplate* partName = c.dialog.Find(kPartName)) {
       EXPECT_TRUE(partName->style & ui::kStyleUppercase);
+    }
+    // Every control inside the form; no two buttons on one another.
+    std::vector<const ui::ControlTemplate*> buttons;
+    for (const ui::ControlTemplate& control : c.dialog.controls) {
+      const ui::Rect& r = control.rect;
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= c.dialog.width &&
+                  r.y + r.height <= c.dialog.height)
+          << control.id;
+      if (control.kind == ui::ControlKind::PushButton ||
+          control.kind == ui::ControlKind::RadioButton) {
+        buttons.push_back(&control);
+      }
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        const ui::Rect& a = buttons[i]->rect;
+        const ui::Rect& b = buttons[j]->rect;
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
+                           a.y + a.height <= b.y || b.y + b.height <= a.y;
+        EXPECT_TRUE(apart) << buttons[i]->id << " overlaps " << buttons[j]->id;
+      }
     }
     // Building the form registers a handler for every control it names.
     ExportOptionsDialog form(c.kind, Services());
