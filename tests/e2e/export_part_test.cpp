@@ -471,7 +471,7 @@ TEST_F(ExportPartTest, SharedWorkFolderKeepsTheRunsFilesPrivate) {
   EXPECT_EQ(Export(kVda, HostPart(true), "click 1\n" + std::string(kResults)), 1);
   const std::vector<RecordedRun> runs = Runs();
   ASSERT_EQ(runs.size(), 2u);
-  const std::string own = shared + "/" + platform::PrivateFolderName() + "/";
+  const std::string own = shared + "/koraie-" + platform::UserKey() + "/";
   for (const std::string& file : {Value(runs[0], "o"), Value(runs[0], "ml"), Value(runs[0], "e"),
                                   Value(runs[1], "d"), Value(runs[1], "l")}) {
     EXPECT_EQ(file.rfind(own, 0), 0u) << file;

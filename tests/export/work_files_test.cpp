@@ -30,7 +30,7 @@ class WorkFiles : public CleanProcessTest {
     return shared;
   }
   std::string Own(const std::string& shared) const {
-    return shared + "/koraie-" + std::to_string(::getuid());
+    return shared + "/koraie-" + platform::UserKey();
   }
 };
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "forms/export_forms.h"
+#include "forms/folder_dialog.h"
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
 #include "platform/files.h"
@@ -128,6 +129,16 @@ std::vector<FormCase> AllForms() {
       ExportFormCase<forms::ExportSatDialog>(forms::kExportSatDialogId),
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
+      {forms::kFolderDialogId,
+       [] {
+         return std::unique_ptr<ui::Form>(
+             std::make_unique<forms::FolderDialog>("Select Export To Folder", "/usr/share"));
+       }},
+      {forms::kOldFolderDialogId,
+       [] {
+         return std::unique_ptr<ui::Form>(
+             std::make_unique<forms::OldFolderDialog>("Select Import From  Folder", "/usr/share"));
+       }},
       {4242, [] { return std::unique_ptr<ui::Form>(std::make_unique<TestForm>()); }},
   };
 }
