@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "koraie/koraie.h"
 #include "partfile/part_info.h"
 
 namespace koraie::exporting {
@@ -18,9 +19,8 @@ enum ExportKind : int {
 };
 
 // Results handed to the host.
-constexpr int kExportDone = 1;
-constexpr int kExportCancelled = -1;
-constexpr int kSatChosen = 3;
+constexpr int kExportDone = KORAIE_RESULT_DONE;
+constexpr int kExportCancelled = KORAIE_RESULT_CANCELLED;
 
 // The longest folders the driver's records and forms hold; a longer one
 // from the host is refused, never cut (a cut path names another file).

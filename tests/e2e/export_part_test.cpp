@@ -263,6 +263,17 @@ TEST_F(ExportPartTest, OkRefusalsKeepTheFormOpen) {
   }
 }
 
+// A part name read from the part file is refused the same way as a typed one.
+TEST_F(ExportPartTest, PartNameWithADoubleQuoteFromThePartFileIsRefused) {
+  const std::string source = HostPart(true, "A\" o=\"B", 2);
+  EXPECT_EQ(Export(kProE, source, "click 1\nanswer OK\ncancel\n"), -1);
+  EXPECT_EQ(ControlIn(Events("open")[0], 2033)["text"].string, "A\" o=\"B");
+  const std::vector<JsonValue> messages = Events("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]["text"].string, forms::DoubleQuoteRefusalText("VKT Part Name"));
+  EXPECT_TRUE(Runs().empty());
+}
+
 // The completed file name the form closes with.
 TEST_F(ExportPartTest, FileNamesAreCompleted) {
   struct Case {
