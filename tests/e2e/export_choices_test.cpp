@@ -3,6 +3,7 @@
 // reaches the translator as one word; and the results window's Save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,7 @@ TEST_F(ExportChoices, ExternalSelectorChoosesTheFolderOnVersion5) {
 TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
   const std::string marker = folder.File("marker");
   std::vector<std::string> names = {"plain.txt", "with blank.txt"};
-  for (const std::string& pattern : kHostileValues) {
-    if (pattern.find('\n') == std::string::npos) names.push_back(WithMarker(pattern, "m"));
-  }
+  for (const std::string& pattern : kHostileValues) names.push_back(WithMarker(pattern, marker));
   const struct {
     int kind;
     const char* program;
@@ -70,7 +69,9 @@ TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
   const std::string dirs = folder.File("dirs");
   platform::MakeFolder(dirs);
   for (const std::string& name : names) {
+    // A marker path inside a name reads as folders; the file goes there.
     const std::string path = dirs + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteFile(path, "*FROM,KORA VKT\n");
     for (const auto& kind : kinds) {
       SCOPED_TRACE(std::to_string(kind.kind) + " " + path);
