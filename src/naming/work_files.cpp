@@ -24,17 +24,20 @@ bool DirectlyInside(const std::string& path, const std::string& folder) {
          path.find(kPathSeparator, prefix.size()) == std::string::npos;
 }
 
-}  // namespace
-
+// Whether other users may write to `workFolder`.
 bool WorkFolderShared(const std::string& workFolder) {
   return platform::FolderWritableByOthers(workFolder.empty() ? "/" : workFolder);
 }
 
+// The work folder itself, or this user's private folder inside a shared one;
+// empty when that folder's name is taken by something unsafe.
 std::string FilesFolder(const std::string& workFolder) {
   if (!WorkFolderShared(workFolder)) return workFolder;
   const std::string privateFolder = JoinPath(workFolder, PrivateFolderStem());
   return platform::MakePrivateFolder(privateFolder) == 0 ? privateFolder : std::string();
 }
+
+}  // namespace
 
 std::string WorkFileFolder() {
   state::EnvironmentState& env = state::Environment();

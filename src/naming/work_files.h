@@ -8,22 +8,14 @@
 
 namespace koraie::naming {
 
-// The folder for the library's own files of `workFolder`: the work folder
-// itself, or - when other users may write to it, as to /tmp - a private
-// folder of this user inside it, made when missing and checked at every call
-// (a real folder of this user that nobody else may write). Empty when such a
-// folder is needed and cannot be had: then no file may be named there.
-std::string FilesFolder(const std::string& workFolder);
-
-// Whether `workFolder` is shared with other users.
-bool WorkFolderShared(const std::string& workFolder);
-
-// The folder of the library's own files of the current work folder, as
-// FilesFolder, except that when the private folder's name is taken by
-// something that fails the checks (a link, another user's folder, a folder
-// open to others) a fresh private folder is made beside it and used for the
-// rest of the process, checked again before each use. Empty only when no
-// private folder can be had at all.
+// The folder for the library's own files of the current work folder: the
+// work folder itself, or - when other users may write to it, as to /tmp - a
+// private folder of this user inside it, made when missing and checked at
+// every call (a real folder of this user that nobody else may write). When
+// the private folder's name is taken by something that fails the checks (a
+// link, another user's folder, a folder open to others) a fresh private
+// folder is made beside it and used for the rest of the process, checked
+// again before each use. Empty only when no private folder can be had.
 std::string WorkFileFolder();
 
 // A stem and an extension: "tbat" and ".sh" name tbatKEY.sh.

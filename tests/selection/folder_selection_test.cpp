@@ -287,13 +287,11 @@ TEST_F(SelectFolderByPickerExport, PrivateFolderTakenByALinkIsNeverUsed) {
   ASSERT_EQ(::symlink(elsewhere.c_str(), privateFolder.c_str()), 0);
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
   HostBuffer folder(root);
-  EXPECT_EQ(Select("answer OK\n", folder), KORAIE_RESULT_CANCELLED);
-  EXPECT_EQ(folder.Text(), root);
-  EXPECT_TRUE(Runs().empty());
-  auto messages = session->Events("message");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0]["text"].string.find(process.WorkFolder()), std::string::npos);
+  // The answer goes to a fresh private folder beside the planted link.
+  EXPECT_EQ(Select("", folder), KORAIE_RESULT_CHOSEN);
+  EXPECT_EQ(folder.Text(), sub);
   EXPECT_FALSE(platform::PathExists(elsewhere + "/##VKT_TEMP_FILE_FOR_DIR##"));
+  EXPECT_FALSE(platform::PathExists(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
 }
 
 }  // namespace
