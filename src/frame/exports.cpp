@@ -2,6 +2,7 @@
 // work is not built yet prepare the environment where they will and report
 // "cancelled" to the host.
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "forms/message_forms.h"
@@ -12,8 +13,11 @@
 #include "naming/fields.h"
 #include "platform/module.h"
 #include "releaseinfo/release_info_viewer.h"
+#include "selection/file_selection.h"
 #include "selection/folder_selection.h"
+#include "state/environment_state.h"
 #include "state/form_titles.h"
+#include "state/selection_state.h"
 #include "state/translation_settings.h"
 #include "ui/template.h"
 
@@ -36,7 +40,17 @@ void CopyOut(const std::string& text, char* buffer, std::size_t room) {
   buffer[length] = '\0';
 }
 
+// The host's text in a buffer of `room` bytes: up to its NUL, never past the
+// buffer's end.
+std::string HostText(const char* buffer, std::size_t room) {
+  if (!buffer) return std::string();
+  const void* end = std::memchr(buffer, '\0', room);
+  return std::string(buffer, end ? static_cast<const char*>(end) - buffer : room);
+}
+
 constexpr std::size_t kSavePromptValueRoom = 9;
+// The host's path and folder buffers of SelectFile and SelectFolder.
+constexpr std::size_t kHostPathRoom = koraie::state::kFolderBufferRoom;
 // The import exports write a part name of at most 70 characters and paths
 // up to the platform's path length into the host's buffers.
 constexpr std::size_t kPartNameRoom = 71;
@@ -152,19 +166,38 @@ void GetExportPath(char*, char*) {
   RunEntryPoint("GetExportPath", [] {});
 }
 
-void SelectFile(char*, char*, int, char*, int* result) {
+void SelectFile(char* title, char* pattern, int mustExist, char* path, int* result) {
   RunEntryPoint("SelectFile", [&] {
-    // Only the platform's own file dialog prepares the environment; the
-    // external selector of version 5 does without.
-    if (koraie::platform::MajorVersion() != 5) PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using namespace koraie::selection;
+    FilePickRequest request{Text(title), "", Text(pattern), mustExist != 0, kHostPathRoom - 1};
+    std::optional<std::string> chosen;
+    if (koraie::platform::UseExternalSelector()) {
+      // The external selector does without the environment check.
+      request.startFolder = koraie::state::Environment().startFolder;
+      std::string answer;
+      if (SelectFileByPicker(request, PickerVariant::Open, answer)) chosen = answer;
+    } else {
+      PrepareEnvironment();
+      request.startFolder = koraie::state::Environment().startFolder;
+      chosen = ChooseFileByDialog(request);
+    }
+    if (chosen) CopyOut(*chosen, path, kHostPathRoom);
+    SetResult(result, chosen ? KORAIE_RESULT_CHOSEN : KORAIE_RESULT_CANCELLED);
   });
 }
 
-void SelectFolder(char*, char*, char*, char*, int* result) {
+void SelectFolder(char* title, char*, char*, char* folder, int* result) {
   RunEntryPoint("SelectFolder", [&] {
+    using namespace koraie::selection;
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    std::string start = HostText(folder, kHostPathRoom);
+    start.erase(0, start.find_first_not_of(" \t\n\v\f\r"));
+    koraie::naming::ToBackslashes(start);
+    koraie::state::Selection().selectedFolder = start;
+    koraie::state::Selection().folderDialogTitle = Text(title);
+    const bool chosen = SelectFolderInto(FolderBuffer::Selected);
+    if (chosen) CopyOut(koraie::state::Selection().selectedFolder, folder, kHostPathRoom);
+    SetResult(result, chosen ? KORAIE_RESULT_CHOSEN : KORAIE_RESULT_CANCELLED);
   });
 }
 

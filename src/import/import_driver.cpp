@@ -5,6 +5,7 @@
 #include "import/file_recognition.h"
 #include "naming/fields.h"
 #include "naming/time_key.h"
+#include "naming/work_files.h"
 #include "platform/files.h"
 #include "state/environment_state.h"
 #include "state/import_state.h"
@@ -48,10 +49,16 @@ bool ImportSelectedFile(const std::string& fileName) {
   settings.sourceFileName = fileName;
   const int kind = ClassifyImportFile(naming::JoinPath(settings.sourceFolder, fileName));
 
+  // The attempt's log and error files; none when the work folder offers no
+  // safe place for them.
   state::TranslatorRunState& run = state::RunState();
-  const std::string& workFolder = state::Environment().workFolder;
-  run.logFilePath = naming::JoinPath(workFolder, "tlog" + naming::MakeTimeKey());
-  run.errorFilePath = naming::JoinPath(workFolder, "terr" + naming::MakeTimeKey());
+  const std::string filesFolder = naming::FilesFolder(state::Environment().workFolder);
+  run.logFilePath.clear();
+  run.errorFilePath.clear();
+  if (!filesFolder.empty()) {
+    run.logFilePath = naming::JoinPath(filesFolder, "tlog" + naming::MakeTimeKey());
+    run.errorFilePath = naming::JoinPath(filesFolder, "terr" + naming::MakeTimeKey());
+  }
 
   bool endBrowser = false;
   if (kind == kNotImportable) {
@@ -63,8 +70,9 @@ bool ImportSelectedFile(const std::string& fileName) {
     TellKindNotYetImported();
   }
 
-  platform::RemoveFile(run.errorFilePath);
-  platform::RemoveFile(run.logFilePath);
+  for (const std::string* path : {&run.errorFilePath, &run.logFilePath}) {
+    if (!path->empty()) platform::RemoveFile(*path);
+  }
   return endBrowser;
 }
 

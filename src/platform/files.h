@@ -88,6 +88,23 @@ int SeekFileHandle(int handle, long long offset, bool toEnd);
 // 0, or the error number (EBADF for a handle that is not open).
 int CloseFileHandle(int handle);
 
+// Reads at most `limit` bytes of a file that is a regular file owned by this
+// user, opened without following a link at `path`. 0 and the bytes, or the
+// system error number (ELOOP for a link, EPERM for a file of another user,
+// EINVAL for anything but a regular file).
+int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content);
+
+// Whether users other than the owner may create files in folder `path`.
+bool FolderWritableByOthers(const std::string& path);
+
+// Makes folder `path` (mode 0700) when it is missing, then checks that it is
+// a real folder (not a link), owned by this user and writable by nobody
+// else. 0, or the system error number (EPERM when the checks fail).
+int MakePrivateFolder(const std::string& path);
+
+// A text that tells this user apart from the others on the machine.
+std::string UserKey();
+
 // A folder that only this process uses, made under the system's temporary
 // folder; empty when none could be made.
 std::string MakeTemporaryFolder(const std::string& prefix);

@@ -15,6 +15,12 @@ bool StdinIsTerminal();
 // folder is chosen, version 3 the old-style folder dialog.
 int MajorVersion();
 
+constexpr int kExternalSelectorVersion = 5;
+constexpr int kOldStyleDialogVersion = 3;
+
+// Whether files and folders are chosen through the external selector.
+inline bool UseExternalSelector() { return MajorVersion() == kExternalSelectorVersion; }
+
 // Whether a graphical display can be reached (X11 or Wayland).
 bool DisplayAvailable();
 

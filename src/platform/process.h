@@ -1,6 +1,7 @@
 #pragma once
 // Starting programs and waiting for them.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace koraie::platform {
@@ -13,6 +14,12 @@ constexpr int kCannotStart = 127;
 // environment, waits without a time limit, and returns its exit status; a
 // program killed by signal N gives 128 + N.
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// The same with some environment variables set for the program only, each
+// given as name and value; the caller's environment is otherwise passed on.
+using VariableSettings = std::vector<std::pair<std::string, std::string>>;
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const VariableSettings& variables);
 
 // Runs a shell script file with /bin/sh and returns its status as above.
 int RunShellScript(const std::string& scriptPath);

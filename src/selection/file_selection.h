@@ -1,6 +1,7 @@
 #pragma once
 // Choosing one file: the platform's file dialog, or the external selector
 // `pathpick` in its file mode.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,12 +15,19 @@ struct FilePickRequest {
   std::string startFolder;
   std::string pattern;  // such as "*.txt"
   bool mustExist = false;
+  // The longest path the caller can take; a longer answer is no choice.
+  std::size_t maxLength = 259;
 };
 
 // Runs the selector in file mode. `buffer` holds the current text on entry;
 // it receives the chosen path when the selector exits 0 and answers a path
 // that fits. Returns true only then (an unchanged answer counts as chosen).
 bool SelectFileByPicker(const FilePickRequest& request, PickerVariant variant, std::string& buffer);
+
+// SelectFile's standard open dialog: the request's title and start folder,
+// two filter entries (the pattern described by itself, and "All Files"),
+// the must-exist option when asked. The chosen path, or nothing.
+std::optional<std::string> ChooseFileByDialog(const FilePickRequest& request);
 
 // The "Directives File" button of the option forms, both ways by platform
 // version: the chosen existing text file, or nothing.

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "state/user_settings.h"
 #include "ui/backend.h"
 #include "ui/transcript.h"
 
@@ -19,6 +20,10 @@ Answer ShowMessage(const MessageBoxRequest& message) {
 Answer ShowMessage(const std::string& text, const std::string& caption, Icon icon,
                    Buttons buttons) {
   return ShowMessage(MessageBoxRequest{text, caption, icon, buttons});
+}
+
+Answer ShowMessage(const std::string& text, Icon icon, Buttons buttons) {
+  return ShowMessage(MessageBoxRequest{text, state::ApplicationName(), icon, buttons});
 }
 
 std::optional<std::string> ShowFileDialog(const FileDialogRequest& dialog) {

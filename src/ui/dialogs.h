@@ -23,6 +23,8 @@ Answer DefaultAnswer(Buttons buttons);
 Answer ShowMessage(const MessageBoxRequest& message);
 Answer ShowMessage(const std::string& text, const std::string& caption, Icon icon,
                    Buttons buttons = Buttons::Ok);
+// The platform's own message box: its caption is the application's name.
+Answer ShowMessage(const std::string& text, Icon icon, Buttons buttons = Buttons::Ok);
 
 struct FileDialogRequest {
   bool save = false;

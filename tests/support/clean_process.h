@@ -33,6 +33,7 @@ class CleanProcess {
  private:
   TempFolder folder_;
   EnvGuard env_;
+  CurrentDirectoryGuard directory_;
   std::string workFolder_;
   std::string home_;
 };

@@ -26,6 +26,7 @@ class ScriptSession {
  private:
   TempFolder folder_;
   EnvGuard env_;
+  CurrentDirectoryGuard directory_;
   std::string answersPath_;
   std::string transcriptPath_;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/environment.h"
 #include "platform/files.h"
 
 namespace koraie::test {
@@ -40,6 +41,12 @@ void EnvGuard::Set(const std::string& name, const std::string& value) {
 void EnvGuard::Unset(const std::string& name) {
   Remember(name);
   ::unsetenv(name.c_str());
+}
+
+CurrentDirectoryGuard::CurrentDirectoryGuard() : saved_(platform::CurrentDirectory()) {}
+
+CurrentDirectoryGuard::~CurrentDirectoryGuard() {
+  if (!saved_.empty()) platform::ChangeDirectory(saved_);
 }
 
 std::string ReadFile(const std::string& path) {

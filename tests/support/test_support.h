@@ -36,6 +36,18 @@ class EnvGuard {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
+// Brings back the process's current directory at the end.
+class CurrentDirectoryGuard {
+ public:
+  CurrentDirectoryGuard();
+  ~CurrentDirectoryGuard();
+  CurrentDirectoryGuard(const CurrentDirectoryGuard&) = delete;
+  CurrentDirectoryGuard& operator=(const CurrentDirectoryGuard&) = delete;
+
+ private:
+  std::string saved_;
+};
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 std::vector<std::string> ReadLines(const std::string& path);

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -33,6 +34,11 @@ std::string CurrentDirectory() {
     buffer.resize(buffer.size() * 2);
   }
   return std::string();
+}
+
+int ChangeDirectory(const std::string& path) {
+  if (path.empty()) return ENOENT;
+  return ::chdir(path.c_str()) == 0 ? 0 : errno;
 }
 
 long long NowSeconds() { return static_cast<long long>(std::time(nullptr)); }

@@ -245,4 +245,49 @@ std::string MakeTemporaryFolder(const std::string& prefix) {
   return pattern;
 }
 
+int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content) {
+  content.clear();
+  // Non-blocking, so that a pipe planted at the name is never waited on.
+  int handle = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) return errno;
+  struct stat info {};
+  int error = 0;
+  if (::fstat(handle, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+  } else if (info.st_uid != ::geteuid()) {
+    error = EPERM;
+  }
+  std::vector<char> buffer(limit);
+  std::size_t filled = 0;
+  while (error == 0 && filled < limit) {
+    ssize_t got = ::read(handle, buffer.data() + filled, limit - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(handle);
+  if (error == 0) content.assign(buffer.data(), filled);
+  return error;
+}
+
+bool FolderWritableByOthers(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+int MakePrivateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno;
+  const bool safe = S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+                    (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return safe ? 0 : EPERM;
+}
+
+std::string UserKey() { return std::to_string(static_cast<unsigned long>(::geteuid())); }
+
 }  // namespace koraie::platform

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 extern char** environ;
 
@@ -41,16 +42,37 @@ class ChildStatusKept {
 }  // namespace
 
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  return RunProgram(program, arguments, {});
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const VariableSettings& variables) {
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (const std::string& word : arguments) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
 
+  // The caller's environment, minus the variables that are set anew.
+  std::vector<std::string> settings;
+  for (const auto& [name, value] : variables) settings.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (char** entry = environ; entry && *entry; ++entry) {
+    bool replaced = false;
+    for (const auto& variable : variables) {
+      const std::string& name = variable.first;
+      replaced = replaced || (std::strncmp(*entry, name.c_str(), name.size()) == 0 &&
+                              (*entry)[name.size()] == '=');
+    }
+    if (!replaced) envp.push_back(*entry);
+  }
+  for (std::string& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
+
   // Buffered output of ours must not be written twice or after the child's.
   std::fflush(nullptr);
   ChildStatusKept keepStatus;
   pid_t child = 0;
-  if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+  if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
     return kCannotStart;
   }
   int status = 0;

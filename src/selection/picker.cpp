@@ -1,0 +1,54 @@
+#include "selection/picker.h"
+
+#include "forms/folder_dialog.h"
+#include "naming/fields.h"
+#include "naming/work_files.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "selection/picker_answer.h"
+#include "ui/dialogs.h"
+
+namespace koraie::selection {
+
+std::string NoPrivateFolderText(const std::string& workFolder) {
+  return "The work folder " + workFolder +
+         " is open to other users, and no private folder of yours could be made in it.\n";
+}
+
+std::optional<std::string> RunPicker(const std::string& workFolder,
+                                     const std::vector<std::string>& switches,
+                                     std::size_t maxLength) {
+  // In a work folder that others may write to, the answer goes to this user's
+  // private folder: the selector is told so through tmp.
+  const std::string answerFolder = naming::FilesFolder(workFolder);
+  if (answerFolder.empty()) {
+    ui::ShowMessage(NoPrivateFolderText(workFolder), ui::Icon::Stop);
+    return std::nullopt;
+  }
+  const std::string answerPath = naming::JoinPath(answerFolder, kAnswerFileName);
+  platform::RemoveFile(answerPath);
+
+  const std::optional<std::string> acn = platform::GetEnv("kora_acn");
+  if (!acn || acn->empty()) {
+    ui::ShowMessage(kMissingAcnText, ui::Icon::None);
+    return std::nullopt;
+  }
+  const std::string program = naming::JoinPath(naming::JoinPath(*acn, "bin"), "pathpick");
+  std::vector<std::string> arguments = {program};
+  arguments.insert(arguments.end(), switches.begin(), switches.end());
+  platform::VariableSettings variables;
+  if (answerFolder != workFolder) variables.emplace_back("tmp", answerFolder);
+  if (platform::RunProgram(program, arguments, variables) != 0) return std::nullopt;
+
+  std::string content;
+  if (platform::ReadOwnFile(answerPath, kAnswerReadLimit, content) != 0) return std::nullopt;
+  std::string answer = PickerAnswerLine(content);
+  if (answer.size() > maxLength) {
+    ui::ShowMessage(forms::PathTooLongText(answer, maxLength), ui::Icon::Stop);
+    return std::nullopt;
+  }
+  return answer;
+}
+
+}  // namespace koraie::selection

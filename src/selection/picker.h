@@ -1,0 +1,26 @@
+#pragma once
+// Running the external selector `pathpick` and reading its answer.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace koraie::selection {
+
+constexpr const char* kMissingAcnText = "Environment KORA_ACN is not set!";
+
+// The message shown when the work folder is open to other users and no
+// private folder can be had in it.
+std::string NoPrivateFolderText(const std::string& workFolder);
+
+// Runs $KORA_ACN/bin/pathpick with `switches` (each one argument, such as
+// "/s dir") and returns the first line of its answer, read from the files
+// folder of `workFolder`. Nothing when KORA_ACN is unset (after the message
+// that says so), when the selector cannot run or exits non-zero, when it
+// left no answer, or when the answer is longer than `maxLength` (after a
+// message: a cut path would name another file).
+std::optional<std::string> RunPicker(const std::string& workFolder,
+                                     const std::vector<std::string>& switches,
+                                     std::size_t maxLength);
+
+}  // namespace koraie::selection

@@ -1,0 +1,17 @@
+#pragma once
+// The answer file of the external selector.
+#include <string>
+#include <string_view>
+
+namespace koraie::selection {
+
+constexpr const char* kAnswerFileName = "##VKT_TEMP_FILE_FOR_DIR##";
+
+// The most of an answer file that is read: more than any path that fits.
+constexpr std::size_t kAnswerReadLimit = 4096;
+
+// The chosen path in an answer file's bytes: the first line, up to the first
+// line feed (a carriage return before it belongs to the line end) or NUL.
+std::string PickerAnswerLine(std::string_view bytes);
+
+}  // namespace koraie::selection
