@@ -189,6 +189,18 @@ TEST_F(ImportExportsTest, BrowsedFolderIsRememberedAndStored) {
   EXPECT_EQ(ControlIn(OnlyEvent("open"), kHistory)["selected"].Int(), 0);
 }
 
+TEST_F(ImportExportsTest, FolderButtonAsksTheExternalSelectorOnVersionFive) {
+  WriteFile(other + "/there.sat", "");
+  process.Env().Set("KORA_PLATFORM_VERSION", "5");
+  process.UseStandIns();
+  process.Env().Set("KORA_PATHPICK_ANSWER", other);
+  Answer("click 2022\ncancel\n");
+  CallImportSatFile(parts);
+  EXPECT_EQ(Names(OnlyEvent("close")), std::vector<std::string>{"there.sat"});
+  EXPECT_EQ(state::Import().lastImportFolder, other);
+  EXPECT_EQ(state::UserSettings().GetProfileString(state::kImportExportSection, "IMPD0"), other);
+}
+
 TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
   WriteFile(parts + "/PART.SAT", "");
   WriteFile(parts + "/body.sat", "");
