@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "export/export_driver.h"
 #include "forms/message_forms.h"
 #include "frame/entry_frame.h"
 #include "frame/environment.h"
@@ -38,6 +39,13 @@ void CopyOut(const std::string& text, char* buffer, std::size_t room) {
   std::size_t length = text.size() < room - 1 ? text.size() : room - 1;
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
+}
+
+// Copies a path into a host buffer that has, by the export's contract, room
+// for a full path.
+void CopyOutWhole(const std::string& text, char* buffer) {
+  if (!buffer) return;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
 }
 
 // The host's text in a buffer of `room` bytes: up to its NUL, never past the
@@ -148,22 +156,33 @@ void ImportStlFile(char*, int* result) {
   });
 }
 
-void ExportPart(const int*, char*, char*, int* result) {
+void ExportPart(const int* exportType, char* defaultFolder, char* sourcePath, int* result) {
   RunEntryPoint("ExportPart", [&] {
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    const int kind = exportType ? *exportType : 0;
+    SetResult(result, koraie::exporting::ExportPart(kind, Text(defaultFolder), Text(sourcePath)));
   });
 }
 
-void ExportSatPart(char*, char*, int, int, char*, int*, int* result) {
+void ExportSatPart(char* defaultFolder, char* partName, int sheet, int binaryFlag, char* outPath,
+                   int* satVersion, int* result) {
   RunEntryPoint("ExportSatPart", [&] {
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    const std::optional<koraie::exporting::SatChoice> choice = koraie::exporting::ExportSatPart(
+        Text(defaultFolder), Text(partName), sheet, binaryFlag);
+    if (!choice) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    CopyOutWhole(choice->path, outPath);
+    if (satVersion) *satVersion = choice->version;
+    SetResult(result, KORAIE_RESULT_SAT_CHOSEN);
   });
 }
 
-void GetExportPath(char*, char*) {
-  RunEntryPoint("GetExportPath", [] {});
+void GetExportPath(char* baseFolder, char* outPath) {
+  RunEntryPoint("GetExportPath",
+                [&] { CopyOutWhole(koraie::exporting::GetExportPath(Text(baseFolder)), outPath); });
 }
 
 void SelectFile(char* title, char* pattern, int mustExist, char* path, int* result) {

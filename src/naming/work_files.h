@@ -1,6 +1,10 @@
 #pragma once
-// Where the library keeps the files it names in the work folder.
+// Where the library keeps the files it names in the work folder (batch
+// files, logs, temporary parts, generated directives, the selector's
+// answer), and their names with a time key.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace koraie::naming {
 
@@ -13,5 +17,24 @@ std::string FilesFolder(const std::string& workFolder);
 
 // Whether `workFolder` is shared with other users.
 bool WorkFolderShared(const std::string& workFolder);
+
+// The folder of the library's own files of the current work folder, as
+// FilesFolder, except that when the private folder's name is taken by
+// something that fails the checks (a link, another user's folder, a folder
+// open to others) a fresh private folder is made beside it and used for the
+// rest of the process, checked again before each use. Empty only when no
+// private folder can be had at all.
+std::string WorkFileFolder();
+
+// A stem and an extension: "tbat" and ".sh" name tbatKEY.sh.
+using WorkFileStem = std::pair<std::string, std::string>;
+
+// Paths WorkFileFolder() + separator + stem + KEY + extension for each stem,
+// with one key for all: the key of now, or of the next second after it
+// under which none of the names is taken, so that nothing already there is
+// ever written through. Empty paths when WorkFileFolder() is empty: a file
+// the library cannot keep to itself is not made at all.
+std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems);
+std::string FreshWorkFile(const std::string& stem, const std::string& extension = "");
 
 }  // namespace koraie::naming

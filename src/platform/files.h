@@ -109,4 +109,15 @@ std::string UserKey();
 // folder; empty when none could be made.
 std::string MakeTemporaryFolder(const std::string& prefix);
 
+// Whether anything, a dangling link included, has this name.
+bool NameTaken(const std::string& path);
+
+// Whether two paths reach one and the same existing file, however they are
+// written (links, "..", doubled separators).
+bool SameFile(const std::string& a, const std::string& b);
+
+// A new private folder named `prefix` and six random characters inside
+// `folder`; empty when none could be made.
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix);
+
 }  // namespace koraie::platform

@@ -41,11 +41,9 @@ std::optional<std::string> RunPicker(const std::string& workFolder,
   if (answerFolder != workFolder) variables.emplace_back("tmp", answerFolder);
   if (platform::RunProgram(program, arguments, variables) != 0) return std::nullopt;
 
-  std::string content;
-  if (platform::ReadOwnFile(answerPath, kAnswerReadLimit, content) != 0) return std::nullopt;
-  std::string answer = PickerAnswerLine(content);
-  if (answer.size() > maxLength) {
-    ui::ShowMessage(forms::PathTooLongText(answer, maxLength), ui::Icon::Stop);
+  std::optional<std::string> answer = ReadPickerAnswer(answerPath);
+  if (answer && answer->size() > maxLength) {
+    ui::ShowMessage(forms::PathTooLongText(*answer, maxLength), ui::Icon::Stop);
     return std::nullopt;
   }
   return answer;

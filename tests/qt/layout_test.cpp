@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "forms/export_forms.h"
+#include "forms/folder_dialog.h"
 #include "forms/import_browser_dialog.h"
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
@@ -67,6 +69,23 @@ struct FormCase {
   std::function<std::unique_ptr<ui::Form>()> make;
 };
 
+// An export form filled as the driver fills it for a sample part.
+template <typename Dialog>
+FormCase ExportFormCase(int templateId) {
+  return {templateId, [] {
+            auto form = std::make_unique<Dialog>(forms::ExportFormServices());
+            form->sourceDescription =
+                " Part Name: \n   BRACKET ASSY\n Sheet = 2\n Format = ASCII \n"
+                " Date =  7/14/2025\n Time = 14:35\n";
+            form->destinationFolder = "/home/user/parts/exports";
+            form->partName = "BRACKET ASSY";
+            form->fileName = "bracket_assy_2tpys0h.dxf";
+            form->sheetNumber = 1;
+            form->directivesPath = "/home/user/directives/iges.txt";
+            return std::unique_ptr<ui::Form>(std::move(form));
+          }};
+}
+
 std::vector<FormCase> AllForms() {
   return {
       {forms::kSavePromptDialogId,
@@ -104,6 +123,12 @@ std::vector<FormCase> AllForms() {
          form->resultsText = text + "\r\nTranslator returned status = 4.....\r\n\r\n";
          return std::unique_ptr<ui::Form>(std::move(form));
        }},
+      ExportFormCase<forms::ExportIgesDialog>(forms::kExportIgesDialogId),
+      ExportFormCase<forms::ExportProEDialog>(forms::kExportProEDialogId),
+      ExportFormCase<forms::ExportDxfDialog>(forms::kExportDxfDialogId),
+      ExportFormCase<forms::ExportVdaDialog>(forms::kExportVdaDialogId),
+      ExportFormCase<forms::ExportPartCopyDialog>(forms::kExportPartCopyDialogId),
+      ExportFormCase<forms::ExportSatDialog>(forms::kExportSatDialogId),
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
       {forms::kImportBrowserId,
@@ -130,6 +155,16 @@ std::vector<FormCase> AllForms() {
            return rows;
          };
          return std::unique_ptr<ui::Form>(std::make_unique<forms::ImportPartDialog>(actions));
+       }},
+      {forms::kFolderDialogId,
+       [] {
+         return std::unique_ptr<ui::Form>(
+             std::make_unique<forms::FolderDialog>("Select Export To Folder", "/usr/share"));
+       }},
+      {forms::kOldFolderDialogId,
+       [] {
+         return std::unique_ptr<ui::Form>(
+             std::make_unique<forms::OldFolderDialog>("Select Import From  Folder", "/usr/share"));
        }},
       {4242, [] { return std::unique_ptr<ui::Form>(std::make_unique<TestForm>()); }},
   };

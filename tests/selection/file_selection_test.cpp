@@ -15,6 +15,7 @@
 #include "selection/file_selection.h"
 #include "state/environment_state.h"
 #include "support/clean_process.h"
+#include "support/host_buffer.h"
 #include "support/script_session.h"
 #include "standin_harness.h"
 
@@ -27,22 +28,6 @@ std::vector<std::string> Words(const JsonValue& list) {
   return words;
 }
 
-// The host's path buffer of 260 bytes, followed by bytes that must stay.
-struct HostPath {
-  explicit HostPath(const std::string& start = "") {
-    std::memset(bytes, '#', sizeof bytes);
-    std::memcpy(bytes, start.c_str(), start.size() + 1);
-  }
-  std::string Text() const { return std::string(bytes); }
-  bool GuardIntact() const {
-    for (std::size_t i = 260; i < sizeof bytes; ++i) {
-      if (bytes[i] != '#') return false;
-    }
-    return true;
-  }
-  char bytes[300];
-};
-
 class FileChoice : public CleanProcessTest {
  protected:
   void SetUp() override {
@@ -50,7 +35,7 @@ class FileChoice : public CleanProcessTest {
     platform::MakeFolder(root);
     platform::ChangeDirectory(root);
   }
-  int Select(const std::string& answers, HostPath& path, std::string pattern = "*.igs", int mustExist = 1) {
+  int Select(const std::string& answers, HostBuffer& path, std::string pattern = "*.igs", int mustExist = 1) {
     session.reset();  // the old session puts its variables back first
     session = std::make_unique<ScriptSession>(answers);
     char title[] = "Pick a File";
@@ -80,7 +65,7 @@ TEST_F(FileChoice, DialogOffersThePatternAndAllFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mustExist);
-    HostPath path;
+    HostBuffer path;
     const std::string chosen = root + "/new part.igs";
     ASSERT_EQ(Select("file " + chosen + "\n", path, "*.igs", c.mustExist), KORAIE_RESULT_CHOSEN);
     EXPECT_EQ(path.Text(), chosen);
@@ -98,7 +83,7 @@ TEST_F(FileChoice, DialogOffersThePatternAndAllFiles) {
 
 TEST_F(FileChoice, LongPatternIsOfferedWhole) {
   const std::string pattern = "*." + std::string(80, 'p');
-  HostPath path;
+  HostBuffer path;
   Select("cancel\n", path, pattern);
   auto files = session->Events("file");
   ASSERT_EQ(files.size(), 1u);
@@ -111,7 +96,7 @@ TEST_F(FileChoice, DialogCancelAndTooLongAnswerLeaveThePath) {
   for (const std::string& answers : {std::string("cancel\n"), std::string(""),
                                      "file " + tooLong + "\nanswer OK\n"}) {
     SCOPED_TRACE(answers);
-    HostPath path("earlier.igs");
+    HostBuffer path("earlier.igs");
     EXPECT_EQ(Select(answers, path), KORAIE_RESULT_CANCELLED);
     EXPECT_EQ(path.Text(), "earlier.igs");
     EXPECT_TRUE(path.GuardIntact());
@@ -124,7 +109,7 @@ TEST_F(FileChoice, SelectorInFileMode) {
   state::Environment().startFolder = root;
   process.Env().Set("KORA_PATHPICK_ANSWER", root + "/a.igs");
   for (int mustExist : {1, 0}) {
-    HostPath path;
+    HostBuffer path;
     ASSERT_EQ(Select("", path, "*.igs", mustExist), KORAIE_RESULT_CHOSEN);
     EXPECT_EQ(path.Text(), root + "/a.igs");
   }
@@ -161,7 +146,7 @@ TEST_F(FileChoice, SelectorSuccessNeedsAnAnswer) {
     }
     process.Env().Set("KORA_PATHPICK_STATUS", c.status);
     process.Env().Set("KORA_PATHPICK_ANSWER", c.answer);
-    HostPath path(root + "/old.igs");
+    HostBuffer path(root + "/old.igs");
     EXPECT_EQ(Select("answer OK\n", path), KORAIE_RESULT_CANCELLED);
     EXPECT_EQ(path.Text(), root + "/old.igs");
     auto messages = session->Events("message");
@@ -179,7 +164,7 @@ TEST_F(FileChoice, SelectorAnswersIntoTempWhenTmpIsUnset) {
   process.Env().Unset("tmp");
   process.Env().Set("temp", temp);
   process.Env().Set("KORA_PATHPICK_ANSWER", root + "/c.igs");
-  HostPath path;
+  HostBuffer path;
   ASSERT_EQ(Select("", path), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(path.Text(), root + "/c.igs");
   EXPECT_EQ(state::Environment().workFolder, temp);

@@ -12,9 +12,13 @@
 #include "koraie/koraie.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "selection/folder_selection.h"
 #include "state/environment_state.h"
+#include "state/selection_state.h"
+#include "state/translation_settings.h"
 #include "state/user_settings.h"
 #include "support/clean_process.h"
+#include "support/host_buffer.h"
 #include "support/script_session.h"
 #include "standin_harness.h"
 
@@ -25,22 +29,6 @@ constexpr const char* kNotExisting =
     "The selection is not an existing folder.\n\nA path to an existing folder must be entered.\n";
 constexpr const char* kNotFolder = "The selection is not a folder.\n\nA path to a folder must be entered.\n";
 
-// The host's 260-byte folder buffer, followed by bytes that must stay as they are.
-struct HostFolder {
-  explicit HostFolder(const std::string& start) {
-    std::memset(bytes, '#', sizeof bytes);
-    std::memcpy(bytes, start.c_str(), start.size() + 1);
-  }
-  std::string Text() const { return std::string(bytes); }
-  bool GuardIntact() const {
-    for (std::size_t i = 260; i < sizeof bytes; ++i) {
-      if (bytes[i] != '#') return false;
-    }
-    return true;
-  }
-  char bytes[300];
-};
-
 class SelectFolderExport : public CleanProcessTest {
  protected:
   void SetUp() override {
@@ -50,7 +38,7 @@ class SelectFolderExport : public CleanProcessTest {
     WriteFile(root + "/file.txt", "x");
   }
   // Calls SelectFolder with `answers` for the dialogs; returns the status.
-  int Select(const std::string& answers, HostFolder& folder, std::string title = "Pick a Folder") {
+  int Select(const std::string& answers, HostBuffer& folder, std::string title = "Pick a Folder") {
     session.reset();  // the old session puts its variables back first
     session = std::make_unique<ScriptSession>(answers);
     int status = 99;
@@ -63,7 +51,7 @@ class SelectFolderExport : public CleanProcessTest {
 };
 
 TEST_F(SelectFolderExport, DialogFollowsTheFolderViewAndReturnsTheFolder) {
-  HostFolder folder("  " + root);
+  HostBuffer folder("  " + root);
   ASSERT_EQ(Select("form 2003\nnavigate 1119 " + sub + "\nclick 2029\n", folder), KORAIE_RESULT_CHOSEN);
   auto open = session->Events("open");
   ASSERT_EQ(open.size(), 1u);
@@ -95,7 +83,7 @@ TEST_F(SelectFolderExport, OkChecksTheTypedPath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    HostFolder folder(root);
+    HostBuffer folder(root);
     const int status = Select("set 2057 \"" + c.typed + "\"\nclick 2029\nanswer OK\nclick 2032\n", folder);
     auto messages = session->Events("message");
     if (c.message.empty()) {
@@ -116,7 +104,7 @@ TEST_F(SelectFolderExport, OkChecksTheTypedPath) {
 }
 
 TEST_F(SelectFolderExport, ConfirmingInTheFolderViewTakesTheFieldUnchecked) {
-  HostFolder folder(root);
+  HostBuffer folder(root);
   const std::string typed = root + "/not yet made";
   ASSERT_EQ(Select("set 2057 " + typed + "\naccept 1119\n", folder), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(folder.Text(), typed);
@@ -126,7 +114,7 @@ TEST_F(SelectFolderExport, ConfirmingInTheFolderViewTakesTheFieldUnchecked) {
 TEST_F(SelectFolderExport, CancelLeavesTheHostFolderButStillChangesDirectory) {
   for (const char* answers : {"click 2032\n", "cancel\n", ""}) {
     SCOPED_TRACE(answers);
-    HostFolder folder(" " + sub);
+    HostBuffer folder(" " + sub);
     EXPECT_EQ(Select(answers, folder), KORAIE_RESULT_CANCELLED);
     EXPECT_EQ(folder.Text(), " " + sub);
     // The finishing steps run whatever the outcome.
@@ -137,7 +125,7 @@ TEST_F(SelectFolderExport, CancelLeavesTheHostFolderButStillChangesDirectory) {
 TEST_F(SelectFolderExport, TooLongSelectionIsRefusedNotCut) {
   std::string longPath = root;
   while (longPath.size() <= 254) longPath += "/abcdefghij";
-  HostFolder folder(root);
+  HostBuffer folder(root);
   for (const char* action : {"click 2029", "accept 1119"}) {
     SCOPED_TRACE(action);
     ASSERT_EQ(Select("set 2057 " + longPath + "\n" + action + "\nanswer OK\nclick 2032\n", folder),
@@ -152,7 +140,7 @@ TEST_F(SelectFolderExport, TooLongSelectionIsRefusedNotCut) {
 
 TEST_F(SelectFolderExport, OldStyleDialogOfVersionThree) {
   process.Env().Set("KORA_PLATFORM_VERSION", "3");
-  HostFolder folder(root);
+  HostBuffer folder(root);
   ASSERT_EQ(Select("form 2007\nnavigate 1121 " + sub + "\nclick 1\n", folder), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(folder.Text(), sub);
   auto open = session->Events("open");
@@ -181,7 +169,7 @@ class SelectFolderByPickerExport : public SelectFolderExport {
 
 TEST_F(SelectFolderByPickerExport, AsksTheSelectorWithItsThreeSwitches) {
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
-  HostFolder folder(" " + root);
+  HostBuffer folder(" " + root);
   ASSERT_EQ(Select("", folder, "Choose it"), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(folder.Text(), sub);
   auto runs = Runs();
@@ -214,11 +202,41 @@ TEST_F(SelectFolderByPickerExport, OutcomesOfTheSelector) {
     SCOPED_TRACE(c.name);
     process.Env().Set("KORA_PATHPICK_ANSWER", c.answer);
     process.Env().Set("KORA_PATHPICK_STATUS", c.status);
-    HostFolder folder(root);
+    HostBuffer folder(root);
     EXPECT_EQ(Select("", folder), c.result);
     EXPECT_EQ(folder.Text(), c.expected);
     EXPECT_TRUE(folder.GuardIntact());
   }
+}
+
+TEST_F(SelectFolderByPickerExport, EachBufferHasItsTitle) {
+  // The export forms and the import browser fill their own folders; the
+  // current directory still follows SelectFolder's folder.
+  struct Case {
+    selection::FolderBuffer buffer;
+    std::string title;
+    std::string* text;
+  };
+  const std::vector<Case> cases = {
+      {selection::FolderBuffer::Source, "Select Import From  Folder", &state::Settings().sourceFolder},
+      {selection::FolderBuffer::Destination, "Select Export To Folder", &state::Settings().destinationFolder},
+  };
+  state::Selection().selectedFolder = root;
+  process.Env().Set("KORA_PATHPICK_ANSWER", sub);
+  ScriptSession dialogs("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    *c.text = "/start";
+    platform::ChangeDirectory(process.Folder().path());
+    EXPECT_TRUE(selection::SelectFolderInto(c.buffer));
+    EXPECT_EQ(*c.text, sub);
+    EXPECT_EQ(platform::CurrentDirectory(), root);
+    EXPECT_EQ(state::Environment().startFolder, root);
+  }
+  auto runs = Runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].args, (std::vector<std::string>{"/s dir", "/t Select Import From  Folder", "/d /start"}));
+  EXPECT_EQ(runs[1].args, (std::vector<std::string>{"/s dir", "/t Select Export To Folder", "/d /start"}));
 }
 
 TEST_F(SelectFolderByPickerExport, AnswerWithCarriageReturnLineEnd) {
@@ -229,14 +247,14 @@ TEST_F(SelectFolderByPickerExport, AnswerWithCarriageReturnLineEnd) {
                                           "' > \"$tmp/##VKT_TEMP_FILE_FOR_DIR##\"\n");
   ASSERT_EQ(::chmod((script + "/bin/pathpick").c_str(), 0755), 0);
   process.Env().Set("KORA_ACN", script);
-  HostFolder folder(root);
+  HostBuffer folder(root);
   ASSERT_EQ(Select("", folder), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(folder.Text(), sub);
 }
 
 TEST_F(SelectFolderByPickerExport, MissingInstallationIsToldAndChoosesNothing) {
   process.Env().Unset("KORA_ACN");
-  HostFolder folder(sub);
+  HostBuffer folder(sub);
   EXPECT_EQ(Select("answer OK\n", folder), KORAIE_RESULT_CANCELLED);
   auto messages = session->Events("message");
   ASSERT_EQ(messages.size(), 1u);
@@ -250,7 +268,7 @@ TEST_F(SelectFolderByPickerExport, MissingInstallationIsToldAndChoosesNothing) {
 TEST_F(SelectFolderByPickerExport, SharedWorkFolderKeepsTheAnswerPrivate) {
   ASSERT_EQ(::chmod(process.WorkFolder().c_str(), 01777), 0);
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
-  HostFolder folder(root);
+  HostBuffer folder(root);
   ASSERT_EQ(Select("", folder), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(folder.Text(), sub);
   EXPECT_FALSE(platform::PathExists(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
@@ -268,7 +286,7 @@ TEST_F(SelectFolderByPickerExport, PrivateFolderTakenByALinkIsNeverUsed) {
   const std::string privateFolder = process.WorkFolder() + "/koraie-" + platform::UserKey();
   ASSERT_EQ(::symlink(elsewhere.c_str(), privateFolder.c_str()), 0);
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
-  HostFolder folder(root);
+  HostBuffer folder(root);
   EXPECT_EQ(Select("answer OK\n", folder), KORAIE_RESULT_CANCELLED);
   EXPECT_EQ(folder.Text(), root);
   EXPECT_TRUE(Runs().empty());

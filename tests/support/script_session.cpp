@@ -1,5 +1,7 @@
 #include "support/script_session.h"
 
+#include <cstdio>
+
 #include <atomic>
 
 #include "ui/backend.h"
@@ -28,6 +30,24 @@ std::vector<JsonValue> ScriptSession::Events(const std::string& kind) const {
     if (event["event"].string == kind) matching.push_back(std::move(event));
   }
   return matching;
+}
+
+std::string AnswerValue(const std::string& value) {
+  std::string text = "\"";
+  for (char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      text += '\\';
+      text += c;
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      text += escape;
+    } else {
+      text += c;
+    }
+  }
+  return text + "\"";
 }
 
 }  // namespace koraie::test

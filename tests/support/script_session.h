@@ -9,6 +9,10 @@
 
 namespace koraie::test {
 
+// `value` as the VALUE of an answer line: quoted, with every byte that the
+// line could not carry as it is written as an escape.
+std::string AnswerValue(const std::string& value);
+
 class ScriptSession {
  public:
   // `answers` is the content of the answers file, one action a line.

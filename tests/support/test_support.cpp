@@ -74,4 +74,19 @@ std::string HostTree() {
   return tree ? tree : KORAIE_HOST_TREE_DEFAULT;
 }
 
+void MakeHostTreeWith(const std::string& tree, const std::string& program,
+                      const std::string& script) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(tree) / "bin";
+  fs::remove_all(tree);
+  fs::create_directories(bin);
+  for (const auto& entry : fs::directory_iterator(fs::path(HostTree()) / "bin")) {
+    if (entry.path().filename() == program) continue;
+    fs::create_symlink(entry.path(), bin / entry.path().filename());
+  }
+  if (script.empty()) return;
+  WriteFile((bin / program).string(), "#!/bin/sh\n" + script + "\n");
+  fs::permissions(bin / program, fs::perms::owner_all);
+}
+
 }  // namespace koraie::test

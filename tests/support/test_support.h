@@ -55,4 +55,10 @@ std::vector<std::string> ReadLines(const std::string& path);
 // The folder holding the stand-in translators' host tree (bin/, vkt/).
 std::string HostTree();
 
+// Makes `tree` a host tree like HostTree()'s, with bin/ linking to the
+// stand-ins, except that `program` is a shell script with `script` as its
+// body, or is missing when `script` is empty.
+void MakeHostTreeWith(const std::string& tree, const std::string& program,
+                      const std::string& script);
+
 }  // namespace koraie::test

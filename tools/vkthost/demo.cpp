@@ -46,6 +46,33 @@ standin::VktPart SamplePart(const std::string& name, int sheet, double size) {
   return part;
 }
 
+// The host writes the part it exports to a file of its own, and the export
+// deletes that file; every export step gets one: the legible bracket or the
+// binary plate.
+struct HostPart {
+  const char* kind;  // the export kind, as ExportPart takes it
+  const char* title;
+  const char* file;
+  bool binary;
+};
+const HostPart kHostParts[] = {
+    {"2", "Export to IGES", "host_iges.kpr", false},
+    {"3", "Export to DXF", "host_dxf.kpr", false},
+    {"4", "Export to VDA-FS", "host_vda.kpr", true},
+    {"5", "Export to a VKT Part file", "host_copy.kpr", true},
+    {"11", "Export to Pro/ENGINEER", "host_proe.kpr", false},
+};
+
+bool WriteHostParts(const fs::path& folder) {
+  for (const HostPart& part : kHostParts) {
+    const std::string bytes = part.binary
+                                  ? standin::BinaryPartBytes(SamplePart("PLATE", 2, 300))
+                                  : standin::LegiblePartText(SamplePart("BRACKET", 1, 120));
+    if (!WriteBytes(folder / part.file, bytes)) return false;
+  }
+  return true;
+}
+
 // The demo's own folder tree under the system's temporary folder.
 struct DemoInstallation {
   fs::path root, work, parts, exports, hostTree;
@@ -86,8 +113,7 @@ bool Prepare(DemoInstallation& demo, std::string& problem) {
                  "999\nvkthost demo\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n") &&
       WriteBytes(demo.parts / "panel.vda", "DEMO     = HEADER / 1\nVDAFS VERSION : 2.0\n") &&
       WriteBytes(demo.parts / "body.sat", "700 0 1 0\n") &&
-      WriteBytes(demo.work / "host_part.kpr",
-                 standin::LegiblePartText(SamplePart("BRACKET", 1, 120)));
+      WriteHostParts(demo.work);
   if (!written) {
     problem = "cannot write the sample parts in " + demo.parts.string();
     return false;
@@ -135,7 +161,7 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
 
   const std::string parts = demo.parts.string();
   const std::string exports = demo.exports.string();
-  const std::vector<Step> steps = {
+  std::vector<Step> steps = {
       {"Save prompt", "The host asks whether to save, with an editable number: press FILE or Quit.",
        "SavePrompt", {"Save Sheet", "The part BRACKET has changed.\nSave it before leaving?",
                       "Sheet number", "1"}},
@@ -148,8 +174,6 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
        {"Select a Parts Folder", "", "", parts}},
       {"Select a file", "Pick an existing part file, starting in the folder just chosen.",
        "SelectFile", {"Select a Part File", "*.kpr", "1"}},
-      {"Export to DXF", "Export the host's part to a DXF file.", "ExportPart",
-       {"3", exports, (demo.work / "host_part.kpr").string()}},
       {"Export to SAT", "Choose the path and version of a SAT file.", "ExportSatPart",
        {exports, "BRACKET", "1", "0"}},
       {"Import a part",
@@ -168,6 +192,18 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
        "Read the notes of new features of this library: pick a release, press a feature.",
        "ReleaseInfo", {}},
   };
+  // The exports come after the selections, each kind once: the form of the
+  // kind, the translator, and the results window with the file made.
+  std::vector<Step> exportSteps;
+  for (const HostPart& part : kHostParts) {
+    exportSteps.push_back({part.title,
+                           part.binary ? "Export the binary plate: it is first copied to ASCII, "
+                                         "then translated."
+                                       : "Export the legible bracket.",
+                           "ExportPart",
+                           {part.kind, exports, (demo.work / part.file).string()}});
+  }
+  steps.insert(steps.begin() + 4, exportSteps.begin(), exportSteps.end());
   int failures = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];

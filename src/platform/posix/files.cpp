@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace koraie::platform {
 
@@ -245,6 +246,18 @@ std::string MakeTemporaryFolder(const std::string& prefix) {
   return pattern;
 }
 
+bool NameTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content) {
   content.clear();
   // Non-blocking, so that a pipe planted at the name is never waited on.
@@ -289,5 +302,11 @@ int MakePrivateFolder(const std::string& path) {
 }
 
 std::string UserKey() { return std::to_string(static_cast<unsigned long>(::geteuid())); }
+
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix) {
+  std::string pattern = folder + "/" + prefix + "XXXXXX";
+  if (!::mkdtemp(pattern.data())) return std::string();
+  return pattern;
+}
 
 }  // namespace koraie::platform
