@@ -9,6 +9,7 @@
 #include "forms/message_forms.h"
 #include "frame/entry_frame.h"
 #include "frame/environment.h"
+#include "import/import_driver.h"
 #include "koraie/koraie.h"
 #include "naming/fields.h"
 #include "platform/module.h"
@@ -18,6 +19,7 @@
 #include "state/environment_state.h"
 #include "state/form_titles.h"
 #include "state/selection_state.h"
+#include "state/translation_settings.h"
 #include "ui/template.h"
 
 namespace {
@@ -57,29 +59,93 @@ std::string HostText(const char* buffer, std::size_t room) {
 constexpr std::size_t kSavePromptValueRoom = 9;
 // The host's path and folder buffers of SelectFile and SelectFolder.
 constexpr std::size_t kHostPathRoom = koraie::state::kFolderBufferRoom;
+// The import exports write a part name of at most 70 characters and paths
+// up to the platform's path length into the host's buffers.
+constexpr std::size_t kPartNameRoom = 71;
+constexpr std::size_t kPathRoom = 4096;
+
+std::string WithForwardSlashes(std::string path) {
+  koraie::naming::ToForwardSlashes(path);
+  return path;
+}
+
+bool ChooseImportFolder() {
+  return koraie::selection::SelectFolderInto(koraie::selection::FolderBuffer::Source);
+}
+
+koraie::import::BrowseOutcome BrowseForImport(koraie::import::ImportCall call, const char* folder,
+                                              int satSwitch) {
+  PrepareEnvironment();
+  return koraie::import::RunImportBrowser(call, Text(folder), satSwitch, ChooseImportFolder);
+}
+
+// The source file itself, as the host reads a chosen SAT file.
+std::string SourcePath() {
+  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
+  return WithForwardSlashes(koraie::naming::JoinPath(settings.sourceFolder, settings.sourceFileName));
+}
+
+// The part made or named for the host: name, path, sheet and form.
+void WritePartResult(std::string path, char* partName, char* partPath, int* sheet, int* asciiFlag) {
+  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
+  CopyOut(settings.partName, partName, kPartNameRoom);
+  CopyOut(WithForwardSlashes(std::move(path)), partPath, kPathRoom);
+  SetResult(sheet, settings.sheetNumber);
+  SetResult(asciiFlag, settings.outputFormat == 'A' ? 1 : 0);
+}
+
+std::string MadePartPath() {
+  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
+  return koraie::naming::JoinPath(settings.destinationFolder, settings.outputFileName);
+}
 
 }  // namespace
 
 extern "C" {
 
-void ImportPart(char*, char*, char*, int*, int*, int* result) {
+void ImportPart(char* partFolder, char* partName, char* partPath, int* sheet, int* asciiFlag,
+                int* result) {
   RunEntryPoint("ImportPart", [&] {
-    PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using koraie::import::BrowseOutcome;
+    const BrowseOutcome outcome =
+        BrowseForImport(koraie::import::ImportCall::Part, partFolder, 0);
+    if (outcome == BrowseOutcome::Cancelled) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    WritePartResult(MadePartPath(), partName, partPath, sheet, asciiFlag);
+    SetResult(result, KORAIE_RESULT_DONE);
   });
 }
 
-void ImportPartWSat(char*, char*, char*, int*, int*, int*, int*, int* result) {
+void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet, int* asciiFlag,
+                    int* satSwitch, int* satStandard, int* result) {
   RunEntryPoint("ImportPartWSat", [&] {
-    PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using koraie::import::BrowseOutcome;
+    const BrowseOutcome outcome = BrowseForImport(koraie::import::ImportCall::PartWithSat,
+                                                  partFolder, satSwitch ? *satSwitch : 0);
+    if (outcome == BrowseOutcome::Cancelled) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    const bool sat = outcome == BrowseOutcome::SatChosen;
+    WritePartResult(sat ? SourcePath() : MadePartPath(), partName, partPath, sheet, asciiFlag);
+    SetResult(satSwitch, koraie::state::Settings().satUnits);
+    SetResult(satStandard, koraie::state::Settings().satDraftingStandard);
+    SetResult(result, sat ? KORAIE_RESULT_SAT_CHOSEN : KORAIE_RESULT_DONE);
   });
 }
 
-void ImportSatFile(char*, char*, int* result) {
+void ImportSatFile(char* folder, char* satPath, int* result) {
   RunEntryPoint("ImportSatFile", [&] {
-    PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using koraie::import::BrowseOutcome;
+    const BrowseOutcome outcome = BrowseForImport(koraie::import::ImportCall::SatFile, folder, 0);
+    if (outcome != BrowseOutcome::SatChosen) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    CopyOut(SourcePath(), satPath, kPathRoom);
+    SetResult(result, KORAIE_RESULT_SAT_CHOSEN);
   });
 }
 

@@ -15,12 +15,14 @@
 
 #include "forms/export_forms.h"
 #include "forms/folder_dialog.h"
+#include "forms/import_browser_dialog.h"
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
 #include "platform/files.h"
 #include "qt_session.h"
 #include "releaseinfo/release_info_viewer.h"
 #include "state/form_titles.h"
+#include "state/translation_settings.h"
 #include "support/test_support.h"
 #include "test_form.h"
 #include "ui/backends/qt/dialog_units.h"
@@ -129,6 +131,31 @@ std::vector<FormCase> AllForms() {
       ExportFormCase<forms::ExportSatDialog>(forms::kExportSatDialogId),
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
+      {forms::kImportBrowserId,
+       [] {
+         // The browser reads its history and stores its column widths: in a
+         // store of this program's own, never the user's.
+         static TempFolder config;
+         static EnvGuard env;
+         env.Set("XDG_CONFIG_HOME", config.path());
+         state::Settings().sourceFolder = "/home/ann/parts/bracket assembly";
+         forms::ImportBrowserActions actions;
+         actions.scan = [](const std::string&) {
+           const std::vector<std::vector<std::string>> cells = {
+               {"bracket.kpr", "12KB", "KoraVKT Part", "03/05/2024 00:30 PM", "BRACKET/1"},
+               {"housing.igs", "2417KB", "IGS File", "11/21/2023 09:12 AM", ""},
+               {"outline.dxf", "86KB", "DXF File", "01/02/2025 04:45 PM", ""},
+               {"panel.vda", "340KB", "VDA File", "07/14/2024 10:03 AM", ""},
+               {"notes.txt", "1KB", "File", "07/14/2024 10:05 AM", ""},
+           };
+           std::vector<ui::ListRow> rows;
+           for (std::size_t i = 0; i < cells.size(); ++i) {
+             rows.push_back(ui::ListRow{cells[i], static_cast<std::int64_t>(i), i == 1});
+           }
+           return rows;
+         };
+         return std::unique_ptr<ui::Form>(std::make_unique<forms::ImportPartDialog>(actions));
+       }},
       {forms::kFolderDialogId,
        [] {
          return std::unique_ptr<ui::Form>(

@@ -206,7 +206,9 @@ TEST(Vkthost, DemoWalksThroughEveryExport) {
   ASSERT_NE(named, std::string::npos) << out;
   const std::size_t start = named + marker.size();
   const std::string root = out.substr(start, out.find(' ', start) - start);
-  for (const char* file : {"/parts/bracket.kpr", "/parts/plate.kpr", "/parts/cube.stl"}) {
+  for (const char* file : {"/parts/bracket.kpr", "/parts/plate.kpr", "/parts/cube.stl",
+                           "/parts/housing.igs", "/parts/outline.dxf", "/parts/panel.vda",
+                           "/parts/body.sat"}) {
     EXPECT_FALSE(koraie::test::ReadFile(root + file).empty()) << root + file;
   }
   EXPECT_EQ(koraie::test::ReadFile(root + "/parts/bracket.kpr").substr(0, 8), "BRACKET\n");

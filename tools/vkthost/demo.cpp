@@ -28,6 +28,17 @@ bool WriteBytes(const fs::path& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+// The start of an IGES file: a Start line and a Global line in fixed columns.
+std::string IgesSample() {
+  auto line = [](std::string text, char section, int number) {
+    text.resize(72, ' ');
+    const std::string digits = std::to_string(number);
+    return text + section + std::string(7 - digits.size(), ' ') + digits + "\n";
+  };
+  return line("HOUSING written for the vkthost demo", 'S', 1) +
+         line("1H,,1H;,7HHOUSING,11Hhousing.igs;", 'G', 1);
+}
+
 standin::VktPart SamplePart(const std::string& name, int sheet, double size) {
   standin::VktPart part = standin::NewPart(name, sheet);
   part.segments = {{0, 0, size, 0}, {size, 0, size, size / 2}, {size, size / 2, 0, size / 2},
@@ -97,6 +108,11 @@ bool Prepare(DemoInstallation& demo, std::string& problem) {
       WriteBytes(demo.parts / "cube.stl",
                  "solid cube\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 1\n"
                  "   vertex 1 0 1\n   vertex 0 1 1\n  endloop\n endfacet\nendsolid cube\n") &&
+      WriteBytes(demo.parts / "housing.igs", IgesSample()) &&
+      WriteBytes(demo.parts / "outline.dxf",
+                 "999\nvkthost demo\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n") &&
+      WriteBytes(demo.parts / "panel.vda", "DEMO     = HEADER / 1\nVDAFS VERSION : 2.0\n") &&
+      WriteBytes(demo.parts / "body.sat", "700 0 1 0\n") &&
       WriteHostParts(demo.work);
   if (!written) {
     problem = "cannot write the sample parts in " + demo.parts.string();
@@ -136,7 +152,8 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
               "library:       %s\n"
               "installation:  %s%s\n"
               "work folder:   %s\n"
-              "sample parts:  %s (bracket.kpr legible, plate.kpr binary, cube.stl)\n"
+              "sample files:  %s (bracket.kpr legible, plate.kpr binary, IGES, DXF,\n"
+              "               VDA-FS and SAT files, cube.stl)\n"
               "interface:     %s\n",
               libraryPath.c_str(), demo.hostTree.c_str(),
               demo.standIns ? " (the stand-in translators)" : " (no translators built)",
@@ -159,10 +176,16 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
        "SelectFile", {"Select a Part File", "*.kpr", "1"}},
       {"Export to SAT", "Choose the path and version of a SAT file.", "ExportSatPart",
        {exports, "BRACKET", "1", "0"}},
-      {"Import a part", "Browse the parts folder and import a part.", "ImportPart", {parts}},
-      {"Import with SAT", "The import browser, also offering SAT files.", "ImportPartWSat",
+      {"Import a part",
+       "The import browser on the parts folder: click a column header to sort (again for the "
+       "other direction), the folder button to browse elsewhere, the history list to go back; "
+       "double-click a file to open it (cube.stl is refused).",
+       "ImportPart", {parts}},
+      {"Import with SAT", "The import browser, also listing SAT files as such.", "ImportPartWSat",
        {parts, "1"}},
-      {"Import a SAT file", "Choose a SAT file for the host to read.", "ImportSatFile", {parts}},
+      {"Import a SAT file",
+       "Only SAT files are listed: double-click body.sat to hand its path to the host.",
+       "ImportSatFile", {parts}},
       {"Import an STL file", "Convert cube.stl for the host.", "ImportStlFile",
        {(demo.parts / "cube.stl").string()}},
       {"Release information",

@@ -146,6 +146,54 @@ bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   return true;
 }
 
+bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files) {
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return false;
+  const int folder = ::dirfd(dir);
+  while (struct dirent* entry = ::readdir(dir)) {
+    if (entry->d_type == DT_DIR) continue;
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    struct stat info;
+    if (::fstatat(folder, entry->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode)) continue;
+    FolderFile file;
+    file.name = entry->d_name;
+    file.size = static_cast<long long>(info.st_size);
+    file.modified = static_cast<long long>(info.st_mtime);
+    file.special = !S_ISREG(info.st_mode);
+    files.push_back(std::move(file));
+  }
+  ::closedir(dir);
+  return true;
+}
+
+int ReadFileHead(const std::string& path, std::size_t limit, std::string& head) {
+  head.clear();
+  int fd;
+  do {
+    // Without waiting, so that a file replaced by a pipe since it was listed
+    // cannot hold the open.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  struct stat info;
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = ENODEV;
+  }
+  if (error == 0) {
+    head.resize(limit);
+    std::size_t got = 0;
+    error = ReadFileHandle(fd, head.data(), limit, got);
+    head.resize(error == 0 ? got : 0);
+  }
+  ::close(fd);
+  return error;
+}
+
 int EraseFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return 0;
   return errno;
