@@ -1,10 +1,11 @@
 #include "import/import_driver.h"
 
+#include <vector>
+
 #include "forms/import_browser_dialog.h"
 #include "import/browser_model.h"
 #include "import/file_recognition.h"
 #include "naming/fields.h"
-#include "naming/time_key.h"
 #include "naming/work_files.h"
 #include "platform/files.h"
 #include "state/environment_state.h"
@@ -52,13 +53,9 @@ bool ImportSelectedFile(const std::string& fileName) {
   // The attempt's log and error files; none when the work folder offers no
   // safe place for them.
   state::TranslatorRunState& run = state::RunState();
-  const std::string filesFolder = naming::FilesFolder(state::Environment().workFolder);
-  run.logFilePath.clear();
-  run.errorFilePath.clear();
-  if (!filesFolder.empty()) {
-    run.logFilePath = naming::JoinPath(filesFolder, "tlog" + naming::MakeTimeKey());
-    run.errorFilePath = naming::JoinPath(filesFolder, "terr" + naming::MakeTimeKey());
-  }
+  const std::vector<std::string> files = naming::FreshWorkFiles({{"tlog", ""}, {"terr", ""}});
+  run.logFilePath = files[0];
+  run.errorFilePath = files[1];
 
   bool endBrowser = false;
   if (kind == kNotImportable) {

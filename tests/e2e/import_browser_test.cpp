@@ -268,7 +268,7 @@ TEST_F(ImportExportsTest, OpenedFilesAreClassifiedAndRefusedFilesKeepTheBrowserO
   }
   // Each attempt's log and error files are gone afterwards.
   std::vector<platform::FolderEntry> left;
-  platform::ListFolder(naming::FilesFolder(state::Environment().workFolder), left);
+  platform::ListFolder(naming::WorkFileFolder(), left);
   for (const platform::FolderEntry& entry : left) {
     EXPECT_NE(entry.name.rfind("tlog", 0), 0u) << entry.name;
     EXPECT_NE(entry.name.rfind("terr", 0), 0u) << entry.name;
