@@ -2,6 +2,7 @@
 
 #include "naming/fields.h"
 #include "platform/files.h"
+#include "runner/status_lines.h"
 #include "runner/translator_runner.h"
 #include "state/run_state.h"
 #include "state/translation_settings.h"
@@ -24,10 +25,10 @@ int ReportOutput(int code, std::string_view word, const std::string& outputPath)
   if (code != runner::kTranslationDone) return code;
   std::string& status = state::RunState().statusText;
   if (!platform::PathExists(outputPath)) {
-    status = std::string(word) + " File not generated.......\r\n\r\n";
+    status = runner::NotGeneratedStatus(word);
     return runner::kTranslatorFailed;
   }
-  status = std::string(word) + " File generated.......\r\nLocation = " + outputPath + "\r\n\r\n";
+  status = runner::GeneratedStatus(word, outputPath);
   return code;
 }
 

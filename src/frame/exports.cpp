@@ -6,10 +6,12 @@
 #include <string>
 
 #include "export/export_driver.h"
+#include "forms/folder_dialog.h"
 #include "forms/message_forms.h"
 #include "frame/entry_frame.h"
 #include "frame/environment.h"
 #include "import/import_driver.h"
+#include "import/stl_import.h"
 #include "koraie/koraie.h"
 #include "naming/fields.h"
 #include "platform/module.h"
@@ -20,6 +22,7 @@
 #include "state/form_titles.h"
 #include "state/selection_state.h"
 #include "state/translation_settings.h"
+#include "ui/dialogs.h"
 #include "ui/template.h"
 
 namespace {
@@ -149,10 +152,19 @@ void ImportSatFile(char* folder, char* satPath, int* result) {
   });
 }
 
-void ImportStlFile(char*, int* result) {
+void ImportStlFile(char* path, int* result) {
   RunEntryPoint("ImportStlFile", [&] {
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    std::optional<std::string> plx = koraie::import::ImportStl(Text(path));
+    // The host's buffer is taken to hold a path as long as its others; a
+    // longer one is not cut into the name of another file.
+    if (plx && plx->size() >= kHostPathRoom) {
+      koraie::ui::ShowMessage(koraie::forms::PathTooLongText(*plx, kHostPathRoom - 1),
+                              koraie::ui::Icon::Stop);
+      plx.reset();
+    }
+    if (plx) CopyOut(*plx, path, kHostPathRoom);
+    SetResult(result, plx ? KORAIE_RESULT_MADE : KORAIE_RESULT_FAILED);
   });
 }
 

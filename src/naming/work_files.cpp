@@ -54,6 +54,11 @@ std::string WorkFileFolder() {
   return fresh;
 }
 
+std::string NoPrivateFolderText(const std::string& workFolder) {
+  return "The work folder " + workFolder +
+         " is open to other users, and no private folder of yours could be made in it.\n";
+}
+
 std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems) {
   const std::string folder = WorkFileFolder();
   std::vector<std::string> paths(stems.size());

@@ -18,6 +18,10 @@ namespace koraie::naming {
 // again before each use. Empty only when no private folder can be had.
 std::string WorkFileFolder();
 
+// The message shown when the work folder is open to other users and no
+// private folder can be had in it.
+std::string NoPrivateFolderText(const std::string& workFolder);
+
 // A stem and an extension: "tbat" and ".sh" name tbatKEY.sh.
 using WorkFileStem = std::pair<std::string, std::string>;
 

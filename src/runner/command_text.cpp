@@ -48,6 +48,19 @@ CommandText& CommandText::Unquoted(std::string_view key, std::string_view value,
   return *this;
 }
 
+CommandText& CommandText::Bare(std::string_view value, std::string_view what) {
+  Check(value, what);
+  text_ += kBlank;
+  if (HoldsBlank(value)) {
+    text_ += kQuote;
+    text_ += value;
+    text_ += kQuote;
+  } else {
+    text_ += value;
+  }
+  return *this;
+}
+
 void CommandText::Check(std::string_view value, std::string_view what) {
   if (!problem_.empty()) return;
   if (value.find(kQuote) != std::string_view::npos) {

@@ -26,6 +26,10 @@ class CommandText {
   // path the documented form passes without quotes).
   CommandText& Unquoted(std::string_view key, std::string_view value, std::string_view what);
 
+  // " value" for a path the documented form passes bare, in double quotes
+  // only when it holds a blank.
+  CommandText& Bare(std::string_view value, std::string_view what);
+
   const std::string& Text() const { return text_; }
   // Empty when every value fits; else why the command must not run, such as
   // "the part name holds a double quote".

@@ -12,10 +12,6 @@
 
 namespace koraie::selection {
 
-std::string NoPrivateFolderText(const std::string& workFolder) {
-  return "The work folder " + workFolder +
-         " is open to other users, and no private folder of yours could be made in it.\n";
-}
 
 std::optional<std::string> RunPicker(const std::vector<std::string>& switches, std::size_t maxLength) {
   // In a work folder that others may write to, the answer goes to this user's
@@ -23,7 +19,7 @@ std::optional<std::string> RunPicker(const std::vector<std::string>& switches, s
   const std::string& workFolder = state::Environment().workFolder;
   const std::string answerFolder = naming::WorkFileFolder();
   if (answerFolder.empty()) {
-    ui::ShowMessage(NoPrivateFolderText(workFolder), ui::Icon::Stop);
+    ui::ShowMessage(naming::NoPrivateFolderText(workFolder), ui::Icon::Stop);
     return std::nullopt;
   }
   const std::string answerPath = naming::JoinPath(answerFolder, kAnswerFileName);

@@ -9,10 +9,6 @@ namespace koraie::selection {
 
 constexpr const char* kMissingAcnText = "Environment KORA_ACN is not set!";
 
-// The message shown when the work folder is open to other users and no
-// private folder can be had in it.
-std::string NoPrivateFolderText(const std::string& workFolder);
-
 // Runs $KORA_ACN/bin/pathpick with `switches` (each one argument, such as
 // "/s dir") and returns the first line of its answer, read from the folder
 // of the library's own files in the work folder of the environment record. Nothing when KORA_ACN is unset (after the message

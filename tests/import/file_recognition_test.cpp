@@ -14,6 +14,7 @@
 #include "state/import_state.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
+#include "support/stl_builders.h"
 #include "support/test_support.h"
 
 namespace koraie::import {
@@ -41,16 +42,6 @@ std::string IgesLine(const std::string& text, char letter, int number) {
   std::string digits = std::to_string(number);
   line += std::string(7 - digits.size(), ' ') + digits;
   return line + "\n";
-}
-
-// A binary STL: an 80-byte header, the triangle count and 50 bytes per
-// triangle, all zero.
-std::string BinaryStl(const std::string& header, std::uint32_t triangles) {
-  std::string bytes = header;
-  bytes.resize(80, '\0');
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((triangles >> (8 * i)) & 0xFF);
-  bytes += std::string(50 * triangles, '\0');
-  return bytes;
 }
 
 class ClassifyTest : public test::CleanProcessTest {
@@ -86,10 +77,10 @@ TEST_F(ClassifyTest, FilesOfOtherSystemsWithEitherLineEnd) {
 }
 
 TEST_F(ClassifyTest, BinaryStlIsNotImportedEvenWhenItsHeaderSaysSolid) {
-  EXPECT_EQ(Classify("plain.stl", BinaryStl("binary export", 12)), kNotImportable);
-  EXPECT_EQ(Classify("solid.stl", BinaryStl("solid part exported by a mesh writer", 12)),
+  EXPECT_EQ(Classify("plain.stl", test::BinaryStl(12, "binary export")), kNotImportable);
+  EXPECT_EQ(Classify("solid.stl", test::BinaryStl(12, "solid part exported by a mesh writer")),
             kNotImportable);
-  EXPECT_EQ(Classify("solid_lines.stl", BinaryStl("solid part\nfacet\n", 3)), kNotImportable);
+  EXPECT_EQ(Classify("solid_lines.stl", test::BinaryStl(3, "solid part\nfacet\n")), kNotImportable);
 }
 
 struct LinesCase {
