@@ -25,6 +25,23 @@ void AddDirectives(runner::CommandText& command, const std::string& directives) 
   if (!directives.empty()) command.Unquoted("d", directives, "the directives file path");
 }
 
+// K3 and K4: the part converter writing `input` to `output` under a new
+// part name and sheet.
+runner::CommandText ConverterWithNewName(const std::string& code, const std::string& input,
+                                         std::string_view inputWhat, const std::string& output,
+                                         const std::string& partName, int sheet,
+                                         const std::string& logFile, const std::string& errorFile) {
+  runner::CommandText command = Program(kPartConverter);
+  command.Word("t=" + code)
+      .Quoted("i", input, inputWhat)
+      .Quoted("o", output, "the output part path")
+      .Quoted("pn", partName, "the part name")
+      .Word("sn=" + std::to_string(sheet))
+      .Quoted("ml", logFile, "the log file path")
+      .Quoted("e", errorFile, "the error file path");
+  return command;
+}
+
 }  // namespace
 
 const char* PartCopyCode(char sourceFormat, char outputFormat) {
@@ -61,30 +78,16 @@ runner::CommandText RenamedPartCommand(const std::string& code, const std::strin
                                        const std::string& output, const std::string& partName,
                                        int sheet, const std::string& logFile,
                                        const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
-  command.Word("t=" + code)
-      .Quoted("i", input, "the input part path")
-      .Quoted("o", output, "the output part path")
-      .Quoted("pn", partName, "the part name")
-      .Word("sn=" + std::to_string(sheet))
-      .Quoted("ml", logFile, "the log file path")
-      .Quoted("e", errorFile, "the error file path");
-  return command;
+  return ConverterWithNewName(code, input, "the input part path", output, partName, sheet, logFile,
+                              errorFile);
 }
 
 runner::CommandText PartCopyCommand(const std::string& code, const std::string& sourceFolder,
                                     const std::string& sourceFileName, const std::string& output,
                                     const std::string& partName, int sheet,
                                     const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
-  command.Word("t=" + code)
-      .Quoted("i", InFolder(sourceFolder, sourceFileName), "the source part path")
-      .Quoted("o", output, "the output part path")
-      .Quoted("pn", partName, "the part name")
-      .Word("sn=" + std::to_string(sheet))
-      .Quoted("ml", logFile, "the log file path")
-      .Quoted("e", errorFile, "the error file path");
-  return command;
+  return ConverterWithNewName(code, InFolder(sourceFolder, sourceFileName), "the source part path",
+                              output, partName, sheet, logFile, errorFile);
 }
 
 runner::CommandText IgesWriterCommand(const std::string& input, const std::string& output,

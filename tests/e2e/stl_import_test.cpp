@@ -36,6 +36,13 @@ class StlImport : public CleanProcessTest {
     ImportStlFile(path.bytes, &status);
     return status;
   }
+  void SetOrUnset(const std::string& name, bool set, const std::string& value) {
+    if (set) {
+      process.Env().Set(name, value);
+    } else {
+      process.Env().Unset(name);
+    }
+  }
   std::vector<std::string> WorkFiles() const {
     std::vector<platform::FolderEntry> entries;
     platform::ListFolder(process.WorkFolder(), entries);
@@ -93,16 +100,8 @@ TEST_F(StlImport, TranslatorFolderByEnvironment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.installation) {
-      process.Env().Set("KORA_ACN", HostTree());
-    } else {
-      process.Env().Unset("KORA_ACN");
-    }
-    if (c.scan) {
-      process.Env().Set("KORA_SCAN_ACN", scanner);
-    } else {
-      process.Env().Unset("KORA_SCAN_ACN");
-    }
+    SetOrUnset("KORA_ACN", c.installation, HostTree());
+    SetOrUnset("KORA_SCAN_ACN", c.scan, scanner);
     EXPECT_EQ(import::StlTranslatorFolder().value_or(""), c.expected);
   }
 }
@@ -126,11 +125,7 @@ TEST_F(StlImport, MissingEnvironmentOrTranslatorIsTold) {
   process.Env().Set("KORA_SCAN_ACN", scanner);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.installation) {
-      process.Env().Set("KORA_ACN", HostTree());
-    } else {
-      process.Env().Unset("KORA_ACN");
-    }
+    SetOrUnset("KORA_ACN", c.installation, HostTree());
     HostBuffer path;
     EXPECT_EQ(Import(ascii, path, "form 2006\nclick 1\n"), KORAIE_RESULT_FAILED);
     EXPECT_EQ(path.Text(), ascii);
