@@ -12,20 +12,20 @@ constexpr const char kIgesWriter[] = "igesout";
 constexpr const char kDxfTranslator[] = "roduvev";
 constexpr const char kVdaTranslator[] = "zarizaro";
 
-runner::CommandText Program(const char* program) {
-  return runner::CommandText(state::Environment().translatorFolder, program);
-}
-
 std::string InFolder(const std::string& folder, const std::string& name) {
   return naming::JoinPath(folder, name);
 }
 
-// Directives paths go without quotes unless they hold a blank.
-void AddDirectives(runner::CommandText& command, const std::string& directives) {
-  if (!directives.empty()) command.Unquoted("d", directives, "the directives file path");
+}  // namespace
+
+runner::CommandText TranslatorCommand(const char* program) {
+  return runner::CommandText(state::Environment().translatorFolder, program);
 }
 
-}  // namespace
+// Directives paths go without quotes unless they hold a blank.
+void AddDirectivesOption(runner::CommandText& command, const std::string& directives) {
+  if (!directives.empty()) command.Unquoted("d", directives, "the directives file path");
+}
 
 const char* PartCopyCode(char sourceFormat, char outputFormat) {
   const bool asciiIn = sourceFormat == 'A';
@@ -37,7 +37,7 @@ const char* PartCopyCode(char sourceFormat, char outputFormat) {
 runner::CommandText PartToAsciiCommand(const std::string& sourceFolder,
                                        const std::string& sourceFileName, const std::string& output,
                                        const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word(std::string("t=") + kBinaryToAscii)
       .Quoted("i", InFolder(sourceFolder, sourceFileName), "the source part path")
       .Quoted("o", output, "the temporary part path")
@@ -48,7 +48,7 @@ runner::CommandText PartToAsciiCommand(const std::string& sourceFolder,
 
 runner::CommandText PartToBinaryCommand(const std::string& input, const std::string& output,
                                         const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word(std::string("t=") + kAsciiToBinary)
       .Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output part path")
@@ -61,7 +61,7 @@ runner::CommandText RenamedPartCommand(const std::string& code, const std::strin
                                        const std::string& output, const std::string& partName,
                                        int sheet, const std::string& logFile,
                                        const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word("t=" + code)
       .Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output part path")
@@ -76,7 +76,7 @@ runner::CommandText PartCopyCommand(const std::string& code, const std::string& 
                                     const std::string& sourceFileName, const std::string& output,
                                     const std::string& partName, int sheet,
                                     const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word("t=" + code)
       .Quoted("i", InFolder(sourceFolder, sourceFileName), "the source part path")
       .Quoted("o", output, "the output part path")
@@ -91,33 +91,33 @@ runner::CommandText IgesWriterCommand(const std::string& input, const std::strin
                                       const std::string& partName, const std::string& allViews,
                                       const std::string& logFile, bool exchangeVariant,
                                       const std::string& directives) {
-  runner::CommandText command = Program(kIgesWriter);
+  runner::CommandText command = TranslatorCommand(kIgesWriter);
   command.Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output file path")
       .Quoted("name", partName, "the part name")
       .Word("av=" + allViews)
       .Quoted("l", logFile, "the log file path");
   if (exchangeVariant) command.Word("dd");
-  AddDirectives(command, directives);
+  AddDirectivesOption(command, directives);
   return command;
 }
 
 runner::CommandText DxfWriterCommand(const std::string& input, const std::string& output,
                                      char trace, const std::string& logFile,
                                      const std::string& directives) {
-  runner::CommandText command = Program(kDxfTranslator);
+  runner::CommandText command = TranslatorCommand(kDxfTranslator);
   command.Word("tm=ad")
       .Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output file path")
       .Word(std::string("tr=") + trace)
       .Quoted("l", logFile, "the log file path");
-  AddDirectives(command, directives);
+  AddDirectivesOption(command, directives);
   return command;
 }
 
 runner::CommandText VdaWriterCommand(const std::string& input, const std::string& output,
                                      const std::string& directives, const std::string& logFile) {
-  runner::CommandText command = Program(kVdaTranslator);
+  runner::CommandText command = TranslatorCommand(kVdaTranslator);
   command.Quoted("i", input, "the input part path").Quoted("o", output, "the output file path");
   command.Unquoted("d", directives, "the directives file path");
   command.Quoted("l", logFile, "the log file path");
