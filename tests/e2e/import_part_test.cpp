@@ -4,6 +4,7 @@
 // SAT choice, and the browser after a cancelled form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,35 @@ TEST_F(ImportPartTest, ImportPartRefusesSatFilesAndStaysOpen) {
   EXPECT_EQ(messages[0]["icon"].string, "stop");
   EXPECT_TRUE(Opened(2019).empty());
   EXPECT_EQ(BrowserResult(), 2);
+}
+
+// In a work folder that others may write to, every file an import names
+// lies in this user's private folder inside it, and none is left afterwards.
+TEST_F(ImportPartTest, SharedWorkFolderKeepsTheImportsFilesPrivate) {
+  const std::string shared = folder.File("shared");
+  platform::MakeFolder(shared);
+  std::filesystem::permissions(shared, std::filesystem::perms::all |
+                                           std::filesystem::perms::sticky_bit);
+  env.Set("tmp", shared);
+  ExchangeFile("vda", "v.vda");
+  ExchangeFile("igs", "i.igs");
+  const std::string own = shared + "/koraie-" + platform::UserKey() + "/";
+  for (const char* answers : {"v.vda\nform 2015\nset 2033 V\nclick 2062\n",
+                              "i.igs\nform 2011\nclick 2062\n"}) {
+    SCOPED_TRACE(answers);
+    const Outcome outcome = ImportPart(
+        std::string("dblclick 2047 ") + answers + "click 1\nform 2002\nclick 1\n", exports);
+    ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
+    const std::vector<RecordedRun> runs = Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    std::vector<std::string> files = {Value(runs[0], "o"), Value(runs[0], "l"),
+                                      Value(runs[1], "ml"), Value(runs[1], "e")};
+    if (!Value(runs[0], "d").empty()) files.push_back(Value(runs[0], "d"));
+    for (const std::string& file : files) EXPECT_EQ(file.rfind(own, 0), 0u) << file;
+    std::vector<platform::FolderEntry> entries;
+    ASSERT_TRUE(platform::ListFolder(own, entries));
+    EXPECT_TRUE(entries.empty());
+  }
 }
 
 }  // namespace
