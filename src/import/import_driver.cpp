@@ -1,5 +1,8 @@
 #include "import/import_driver.h"
 
+#include <utility>
+#include <vector>
+
 #include "export/destination_checks.h"
 #include "export/export_driver.h"
 #include "export/export_paths.h"
@@ -13,12 +16,11 @@
 #include "import/import_translations.h"
 #include "naming/fields.h"
 #include "naming/part_file_name.h"
+#include "naming/work_files.h"
 #include "partfile/part_info.h"
+#include "platform/files.h"
 #include "runner/translator_runner.h"
 #include "selection/file_selection.h"
-#include "naming/work_files.h"
-#include "platform/files.h"
-#include "state/environment_state.h"
 #include "state/import_state.h"
 #include "state/run_state.h"
 #include "state/translation_settings.h"
