@@ -21,18 +21,24 @@ constexpr int kNameY = 86;
 constexpr int kOptionY = 116;
 constexpr int kDirectivesY = 152;
 
+// The eight lines that describe a source part need a taller "From" group;
+// everything below it moves down as much.
+constexpr int kPartDescriptionExtra = 18;
+
 // Buttons, name, sheet and the two groups of a form that makes a VKT Part.
-std::vector<ui::ControlTemplate> PartControls(int descriptionId, int toHeight, int buttonsY) {
-  return Join({{OkButton("Translate", buttonsY), CancelButton(buttonsY),
-                NameLabel(kPartNameLabel, "VKT Part Name", kNameY),
-                NameField(kPartName, kNameY).Uppercase()},
-               SheetFields(kNameY),
-               {Description(descriptionId), FromGroup("From"), ToGroup("To", toHeight)}});
+std::vector<ui::ControlTemplate> PartControls(int descriptionId, int toHeight, int buttonsY,
+                                              int extra = 0) {
+  return Join({{OkButton("Translate", buttonsY + extra), CancelButton(buttonsY + extra),
+                NameLabel(kPartNameLabel, "VKT Part Name", kNameY + extra),
+                NameField(kPartName, kNameY + extra).Uppercase()},
+               SheetFields(kNameY + extra),
+               {Description(descriptionId, extra), FromGroup("From", extra),
+                ToGroup("To", toHeight, extra)}});
 }
 
-std::vector<ui::ControlTemplate> Format(bool binaryFirst) {
-  return RadioPair(kFormatGroup, "Format", kLeft, kOptionY, kAscii, "ASCII", kBinary, "Binary",
-                   binaryFirst);
+std::vector<ui::ControlTemplate> Format(bool binaryFirst, int extra = 0) {
+  return RadioPair(kFormatGroup, "Format", kLeft, kOptionY + extra, kAscii, "ASCII", kBinary,
+                   "Binary", binaryFirst);
 }
 
 std::vector<ui::ControlTemplate> Directives() {
@@ -69,8 +75,10 @@ const ui::DialogTemplate& ImportVdaDialogTemplate() {
 
 const ui::DialogTemplate& ImportPartCopyDialogTemplate() {
   static const ui::DialogTemplate dialog =
-      ui::Dialog(kImportPartCopyDialogId, "Import  VKT Part To VKT Part", kWidth, 184)
-          .Controls(Join({PartControls(kSourceDescription, 80, 162), Format(false)}));
+      ui::Dialog(kImportPartCopyDialogId, "Import  VKT Part To VKT Part", kWidth,
+                 184 + kPartDescriptionExtra)
+          .Controls(Join({PartControls(kSourceDescription, 80, 162, kPartDescriptionExtra),
+                          Format(false, kPartDescriptionExtra)}));
   return dialog;
 }
 

@@ -14,14 +14,16 @@ ui::ControlBuilder CancelButton(int y) {
   return ui::PushButton(ui::kIdCancel, "Cancel", {210, y, 60, 14});
 }
 
-ui::ControlBuilder Description(int id) { return ui::Label(id, "", {kLeft + 4, 15, kInner - 8, 50}); }
-
-ui::ControlBuilder FromGroup(const std::string& title) {
-  return ui::GroupBox(kFromGroup, title, {7, 4, kWidth - 14, 66});
+ui::ControlBuilder Description(int id, int extra) {
+  return ui::Label(id, "", {kLeft + 4, 15, kInner - 8, 50 + extra});
 }
 
-ui::ControlBuilder ToGroup(const std::string& title, int height) {
-  return ui::GroupBox(kToGroup, title, {7, 74, kWidth - 14, height});
+ui::ControlBuilder FromGroup(const std::string& title, int extra) {
+  return ui::GroupBox(kFromGroup, title, {7, 4, kWidth - 14, 66 + extra});
+}
+
+ui::ControlBuilder ToGroup(const std::string& title, int height, int extra) {
+  return ui::GroupBox(kToGroup, title, {7, 74 + extra, kWidth - 14, height});
 }
 
 ui::ControlBuilder NameLabel(int id, const std::string& text, int y) {

@@ -17,9 +17,11 @@ constexpr int kNameWidth = 170;
 
 ui::ControlBuilder OkButton(const std::string& label, int y);
 ui::ControlBuilder CancelButton(int y);
-ui::ControlBuilder Description(int id);
-ui::ControlBuilder FromGroup(const std::string& title);
-ui::ControlBuilder ToGroup(const std::string& title, int height);
+// The source description in the "From" group; `extra` makes both taller
+// for a longer description (and the "To" group starts that much lower).
+ui::ControlBuilder Description(int id, int extra = 0);
+ui::ControlBuilder FromGroup(const std::string& title, int extra = 0);
+ui::ControlBuilder ToGroup(const std::string& title, int height, int extra = 0);
 ui::ControlBuilder NameLabel(int id, const std::string& text, int y);
 ui::ControlBuilder NameField(int id, int y);
 ui::ControlBuilder DirectivesButton(int y);
