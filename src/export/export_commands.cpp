@@ -12,17 +12,8 @@ constexpr const char kIgesWriter[] = "igesout";
 constexpr const char kDxfTranslator[] = "roduvev";
 constexpr const char kVdaTranslator[] = "zarizaro";
 
-runner::CommandText Program(const char* program) {
-  return runner::CommandText(state::Environment().translatorFolder, program);
-}
-
 std::string InFolder(const std::string& folder, const std::string& name) {
   return naming::JoinPath(folder, name);
-}
-
-// Directives paths go without quotes unless they hold a blank.
-void AddDirectives(runner::CommandText& command, const std::string& directives) {
-  if (!directives.empty()) command.Unquoted("d", directives, "the directives file path");
 }
 
 // K3 and K4: the part converter writing `input` to `output` under a new
@@ -31,7 +22,7 @@ runner::CommandText ConverterWithNewName(const std::string& code, const std::str
                                          std::string_view inputWhat, const std::string& output,
                                          const std::string& partName, int sheet,
                                          const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word("t=" + code)
       .Quoted("i", input, inputWhat)
       .Quoted("o", output, "the output part path")
@@ -44,6 +35,15 @@ runner::CommandText ConverterWithNewName(const std::string& code, const std::str
 
 }  // namespace
 
+runner::CommandText TranslatorCommand(const char* program) {
+  return runner::CommandText(state::Environment().translatorFolder, program);
+}
+
+// Directives paths go without quotes unless they hold a blank.
+void AddDirectivesOption(runner::CommandText& command, const std::string& directives) {
+  if (!directives.empty()) command.Unquoted("d", directives, "the directives file path");
+}
+
 const char* PartCopyCode(char sourceFormat, char outputFormat) {
   const bool asciiIn = sourceFormat == 'A';
   const bool asciiOut = outputFormat == 'A';
@@ -54,7 +54,7 @@ const char* PartCopyCode(char sourceFormat, char outputFormat) {
 runner::CommandText PartToAsciiCommand(const std::string& sourceFolder,
                                        const std::string& sourceFileName, const std::string& output,
                                        const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word(std::string("t=") + kBinaryToAscii)
       .Quoted("i", InFolder(sourceFolder, sourceFileName), "the source part path")
       .Quoted("o", output, "the temporary part path")
@@ -65,7 +65,7 @@ runner::CommandText PartToAsciiCommand(const std::string& sourceFolder,
 
 runner::CommandText PartToBinaryCommand(const std::string& input, const std::string& output,
                                         const std::string& logFile, const std::string& errorFile) {
-  runner::CommandText command = Program(kPartConverter);
+  runner::CommandText command = TranslatorCommand(kPartConverter);
   command.Word(std::string("t=") + kAsciiToBinary)
       .Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output part path")
@@ -94,33 +94,33 @@ runner::CommandText IgesWriterCommand(const std::string& input, const std::strin
                                       const std::string& partName, const std::string& allViews,
                                       const std::string& logFile, bool exchangeVariant,
                                       const std::string& directives) {
-  runner::CommandText command = Program(kIgesWriter);
+  runner::CommandText command = TranslatorCommand(kIgesWriter);
   command.Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output file path")
       .Quoted("name", partName, "the part name")
       .Word("av=" + allViews)
       .Quoted("l", logFile, "the log file path");
   if (exchangeVariant) command.Word("dd");
-  AddDirectives(command, directives);
+  AddDirectivesOption(command, directives);
   return command;
 }
 
 runner::CommandText DxfWriterCommand(const std::string& input, const std::string& output,
                                      char trace, const std::string& logFile,
                                      const std::string& directives) {
-  runner::CommandText command = Program(kDxfTranslator);
+  runner::CommandText command = TranslatorCommand(kDxfTranslator);
   command.Word("tm=ad")
       .Quoted("i", input, "the input part path")
       .Quoted("o", output, "the output file path")
       .Word(std::string("tr=") + trace)
       .Quoted("l", logFile, "the log file path");
-  AddDirectives(command, directives);
+  AddDirectivesOption(command, directives);
   return command;
 }
 
 runner::CommandText VdaWriterCommand(const std::string& input, const std::string& output,
                                      const std::string& directives, const std::string& logFile) {
-  runner::CommandText command = Program(kVdaTranslator);
+  runner::CommandText command = TranslatorCommand(kVdaTranslator);
   command.Quoted("i", input, "the input part path").Quoted("o", output, "the output file path");
   command.Unquoted("d", directives, "the directives file path");
   command.Quoted("l", logFile, "the log file path");

@@ -17,6 +17,13 @@ constexpr const char kAsciiToBinary[] = "atb";
 constexpr const char kAsciiToAscii[] = "ata";
 constexpr const char kBinaryToBinary[] = "btb";
 
+// The start of every translator command: the translator folder of the
+// environment record and `program`.
+runner::CommandText TranslatorCommand(const char* program);
+
+// Appends the directives option " d=PATH" when `directives` is not empty.
+void AddDirectivesOption(runner::CommandText& command, const std::string& directives);
+
 // The converter's code for copying a part of `sourceFormat` into one of
 // `outputFormat` (only 'A' counts as ASCII).
 const char* PartCopyCode(char sourceFormat, char outputFormat);

@@ -71,14 +71,6 @@ forms::ExportFormServices Services() {
   return services;
 }
 
-// The sheet text as a decimal number; 0 when it is empty or not a number.
-int SheetNumberOf(const std::string& text) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || end == text.c_str() || *end != '\0') return 0;
-  return static_cast<int>(value);
-}
-
 // The folder the output goes to: the one last chosen in a form, else the
 // host's, with "/" as the native separator.
 std::string StartingFolder(const std::string& defaultFolder) {
@@ -136,6 +128,13 @@ int RunExport(const KindRow& row, const std::string& description, const partfile
 }
 
 }  // namespace
+
+int SheetNumberOf(const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || end == text.c_str() || *end != '\0') return 0;
+  return static_cast<int>(value);
+}
 
 std::string TooLongText(const std::string& what, const std::string& value, std::size_t limit) {
   return "The " + what + " is longer than " + std::to_string(limit) + " characters:\n" + value +

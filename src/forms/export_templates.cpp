@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/export_forms.h"
+#include "forms/option_templates.h"
 #include "ui/template_builders.h"
 
 namespace koraie::forms {
@@ -15,58 +16,19 @@ namespace koraie::forms {
 namespace {
 
 using namespace export_controls;
+using namespace option_layout;
 
-constexpr int kWidth = 375;
-constexpr int kInner = 343;   // width of the fields that span a group
-constexpr int kLeft = 16;     // left edge inside the groups
-constexpr int kOptions = 200; // left edge of the option column
-constexpr int kNameWidth = 170;
-
-ui::ControlBuilder OkButton(const std::string& label, int y) {
-  return ui::PushButton(ui::kIdOk, label, {105, y, 60, 14}).Default();
-}
-ui::ControlBuilder CancelButton(int y) { return ui::PushButton(ui::kIdCancel, "Cancel", {210, y, 60, 14}); }
-
-ui::ControlBuilder Description() {
-  return ui::Label(kSourceDescription, "", {kLeft + 4, 15, kInner - 8, 50});
-}
-ui::ControlBuilder FromGroup(const std::string& title) {
-  return ui::GroupBox(kFromGroup, title, {7, 4, kWidth - 14, 66});
-}
-ui::ControlBuilder ToGroup(const std::string& title, int height) {
-  return ui::GroupBox(kToGroup, title, {7, 74, kWidth - 14, height});
-}
+ui::ControlBuilder Description() { return option_layout::Description(kSourceDescription); }
 ui::ControlBuilder FolderButton() {
   return ui::PushButton(kFolderButton, "Export To Folder", {kLeft, 86, 72, 14});
 }
 ui::ControlBuilder FolderField() {
   return ui::Edit(kDestinationFolder, {kLeft, 103, kInner, 12}).ReadOnly().Border().AutoHScroll();
 }
-ui::ControlBuilder NameLabel(int id, const std::string& text, int y) {
-  return ui::Label(id, text, {kLeft, y, kNameWidth, 8});
-}
-ui::ControlBuilder NameField(int id, int y) {
-  return ui::Edit(id, {kLeft, y + 10, kNameWidth, 12}).Border().AutoHScroll();
-}
-ui::ControlBuilder DirectivesButton(int y) {
-  return ui::PushButton(kDirectivesButton, "Directives File", {kLeft, y, 72, 14});
-}
-ui::ControlBuilder DirectivesField(int y) {
-  return ui::Edit(kDirectivesPath, {kLeft, y + 17, kInner, 12}).ReadOnly().Border().AutoHScroll();
-}
-// A group of two radio buttons in the option column.
 std::vector<ui::ControlTemplate> RadioPair(int groupId, const std::string& title, int y, int firstId,
                                            const std::string& first, int secondId,
                                            const std::string& second) {
-  return {ui::GroupBox(groupId, title, {kOptions, y, 159, 30}),
-          ui::RadioButton(firstId, first, {kOptions + 15, y + 13, 50, 10}).Group(),
-          ui::RadioButton(secondId, second, {kOptions + 80, y + 13, 50, 10})};
-}
-
-std::vector<ui::ControlTemplate> Join(std::vector<std::vector<ui::ControlTemplate>> parts) {
-  std::vector<ui::ControlTemplate> all;
-  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
+  return option_layout::RadioPair(groupId, title, kOptions, y, firstId, first, secondId, second);
 }
 
 // IGES and Pro/ENGINEER share one layout under their own words.
@@ -135,10 +97,9 @@ const ui::DialogTemplate& ExportPartCopyDialogTemplate() {
           .Controls(Join({
               {OkButton("Translate", 208), CancelButton(208),
                NameLabel(kPartNameLabel, "VKT Part Name", 122),
-               NameField(kPartName, 122).Uppercase(),
-               ui::Label(kSheetLabel, "Sheet Number ", {kOptions, 122, 60, 8}),
-               ui::Edit(kSheetNumber, {kOptions, 132, 50, 12}).Border(),
-               NameLabel(kPartFileNameLabel, "VKT Part File Name (Optional)", 150),
+               NameField(kPartName, 122).Uppercase()},
+              SheetFields(122),
+              {NameLabel(kPartFileNameLabel, "VKT Part File Name (Optional)", 150),
                NameField(kPartFileName, 150), Description()},
               RadioPair(kFormatGroup, "Format", 152, kAscii, "ASCII", kBinary, "Binary"),
               {FromGroup("From"), ToGroup("To", 124), FolderField(), FolderButton()},

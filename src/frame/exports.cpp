@@ -97,11 +97,6 @@ void WritePartResult(std::string path, char* partName, char* partPath, int* shee
   SetResult(asciiFlag, settings.outputFormat == 'A' ? 1 : 0);
 }
 
-std::string MadePartPath() {
-  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
-  return koraie::naming::JoinPath(settings.destinationFolder, settings.outputFileName);
-}
-
 }  // namespace
 
 extern "C" {
@@ -116,7 +111,7 @@ void ImportPart(char* partFolder, char* partName, char* partPath, int* sheet, in
       SetResult(result, KORAIE_RESULT_CANCELLED);
       return;
     }
-    WritePartResult(MadePartPath(), partName, partPath, sheet, asciiFlag);
+    WritePartResult(koraie::import::MadePartPath(), partName, partPath, sheet, asciiFlag);
     SetResult(result, KORAIE_RESULT_DONE);
   });
 }
@@ -132,7 +127,7 @@ void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet
       return;
     }
     const bool sat = outcome == BrowseOutcome::SatChosen;
-    WritePartResult(sat ? SourcePath() : MadePartPath(), partName, partPath, sheet, asciiFlag);
+    WritePartResult(sat ? SourcePath() : koraie::import::MadePartPath(), partName, partPath, sheet, asciiFlag);
     SetResult(satSwitch, koraie::state::Settings().satUnits);
     SetResult(satStandard, koraie::state::Settings().satDraftingStandard);
     SetResult(result, sat ? KORAIE_RESULT_SAT_CHOSEN : KORAIE_RESULT_DONE);

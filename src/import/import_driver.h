@@ -18,6 +18,13 @@ enum class BrowseOutcome { Cancelled, Imported, SatChosen };
 // The caption and texts of the refusal of a file no rule recognises.
 constexpr const char* kRefusalCaption = "   ERROR";
 std::string RefusalText();
+// ImportPart's refusal of a SAT file: it makes no VKT Part of one.
+constexpr const char kSatRefusalText[] =
+    "The selected file is a SAT File.\n"
+    "A SAT File cannot be imported into a VKT Part here.\n";
+
+// The part name a SAT file gets when none is given.
+constexpr const char kSatPartName[] = "FROM SAT";
 
 // Lets the user choose the folder to browse into the settings' sourceFolder;
 // true when one was chosen.
@@ -31,8 +38,14 @@ using FolderChooser = std::function<bool()>;
 BrowseOutcome RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
                                const FolderChooser& chooseFolder);
 
-// The handler of a double-clicked file of the browser: classifies it and
-// deals with it by kind. True when the browser is to end with OK.
-bool ImportSelectedFile(const std::string& fileName);
+// The handler of a double-clicked file of the browser in `call`: classifies
+// it and deals with it by kind - the option form, the translation and its
+// results, or the SAT choice. True when the browser is to end with OK. The
+// attempt's log and error files are gone when it returns.
+bool ImportSelectedFile(const std::string& fileName, ImportCall call);
+
+// Where the last import wrote its part: the destination folder, or the
+// source's folder when the host gave none, and the output file name.
+std::string MadePartPath();
 
 }  // namespace koraie::import

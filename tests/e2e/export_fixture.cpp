@@ -57,9 +57,7 @@ int ExportTest::Export(int kind, const std::string& source, const std::string& a
 
 int ExportTest::Export(int kind, const std::string& source, const std::string& answers,
                        const std::string& defaultFolder) {
-  session_.reset();
-  platform::RemoveFile(argsFile);
-  session_ = std::make_unique<ScriptSession>(answers);
+  StartSession(answers);
   std::vector<char> folderBuffer(defaultFolder.begin(), defaultFolder.end());
   folderBuffer.push_back('\0');
   std::vector<char> pathBuffer(source.begin(), source.end());
@@ -91,6 +89,12 @@ ExportTest::SatOutcome ExportTest::ExportSat(const std::string& answers,
                 &outcome.result);
   outcome.path = out;
   return outcome;
+}
+
+void ExportTest::StartSession(const std::string& answers) {
+  session_.reset();  // the old session puts its variables back first
+  platform::RemoveFile(argsFile);
+  session_ = std::make_unique<ScriptSession>(answers);
 }
 
 std::vector<JsonValue> ExportTest::Events(const std::string& kind) const {

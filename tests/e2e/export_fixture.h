@@ -36,6 +36,9 @@ class ExportTest : public CleanProcessTest {
   SatOutcome ExportSat(const std::string& answers, const std::string& partName, int sheet,
                        int binaryFlag, const std::string& defaultFolder);
 
+  // A new script session with `answers`, and no runs recorded yet.
+  void StartSession(const std::string& answers);
+
   // Transcript events of the last call.
   std::vector<JsonValue> Events(const std::string& kind) const;
   // The translator runs of the last call, in order.

@@ -28,7 +28,6 @@ namespace {
 constexpr int kBrowser = 2005;
 constexpr int kFileList = 2047;
 constexpr int kHistory = 2049;
-constexpr const char* kNotYet = "Files of this kind cannot be imported yet.\n";
 
 // A host buffer that shows whether anything was written into it.
 struct HostBuffer {
@@ -226,45 +225,34 @@ TEST_F(ImportExportsTest, SatSwitchDecidesTheTypeTextOnly) {
   for (int listed : {0, 1}) {
     SCOPED_TRACE(listed);
     int satSwitch = listed;
-    Answer("dblclick 2047 PART.SAT\nanswer OK\ncancel\n");
-    EXPECT_EQ(CallImportPartWSat(parts, satSwitch), KORAIE_RESULT_CANCELLED);
-    const std::vector<std::vector<std::string>> rows = Rows(OnlyEvent("open"));
+    Answer("dblclick 2047 PART.SAT\nform 2019\nclick 1\n");
+    EXPECT_EQ(CallImportPartWSat(parts, satSwitch), KORAIE_RESULT_SAT_CHOSEN);
+    const std::vector<std::vector<std::string>> rows = Rows(BrowserEvent("open"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][2], listed ? "SAT File" : "File");
-    // Opened, it is a SAT file either way; its form comes with the next step.
-    EXPECT_EQ(OnlyEvent("message")["text"].string, kNotYet);
+    // Opened, it is a SAT file either way.
+    EXPECT_EQ(std::string(path.bytes), parts + "/PART.SAT");
   }
 }
 
-struct OpenCase {
-  const char* sample;  // from the samples folder, or made here
-  const char* message;
-};
-
 TEST_F(ImportExportsTest, OpenedFilesAreClassifiedAndRefusedFilesKeepTheBrowserOpen) {
   const std::string samples = KORAIE_IMPORT_SAMPLES;
-  const OpenCase cases[] = {
-      {"bcad_test.igs", kNotYet},           {"gear_head.dxf", kNotYet},
-      {"curve_sp1_head.vda", kNotYet},      {"blender_empty_ascii.stl", nullptr},
-  };
-  for (const OpenCase& c : cases) {
-    SCOPED_TRACE(c.sample);
-    WriteFile(parts + "/" + c.sample, ReadFile(samples + "/" + c.sample));
-    Answer(std::string("dblclick 2047 ") + c.sample + "\nanswer OK\ncancel\n");
+  // From the samples folder, or made here.
+  for (const char* fileName : {"blender_empty_ascii.stl", "notes.kpr"}) {
+    SCOPED_TRACE(fileName);
+    const std::string sample = samples + "/" + fileName;
+    WriteFile(parts + "/" + fileName, platform::PathExists(sample) ? ReadFile(sample) : "notes\n");
+    Answer(std::string("dblclick 2047 ") + fileName + "\nanswer OK\ncancel\n");
     EXPECT_EQ(CallImportPart(parts), KORAIE_RESULT_CANCELLED);
     const JsonValue message = OnlyEvent("message");
-    if (c.message) {
-      EXPECT_EQ(message["text"].string, c.message);
-    } else {
-      EXPECT_EQ(message["text"].string,
-                "The selected file is not a valid VKT Part File,\nIGES File, DXF File, VDA File, or SAT File.\n");
-      EXPECT_EQ(message["caption"].string, "   ERROR");
-      EXPECT_EQ(message["icon"].string, "stop");
-      EXPECT_EQ(message["buttons"].string, "ok");
-    }
+    EXPECT_EQ(message["text"].string,
+              "The selected file is not a valid VKT Part File,\nIGES File, DXF File, VDA File, or SAT File.\n");
+    EXPECT_EQ(message["caption"].string, "   ERROR");
+    EXPECT_EQ(message["icon"].string, "stop");
+    EXPECT_EQ(message["buttons"].string, "ok");
     EXPECT_EQ(OnlyEvent("close")["result"].Int(), 2);
     EXPECT_FALSE(OnlyEvent("close").Has("exhausted"));
-    EXPECT_EQ(state::Settings().sourceFileName, c.sample);
+    EXPECT_EQ(state::Settings().sourceFileName, fileName);
   }
   // Each attempt's log and error files are gone afterwards.
   std::vector<platform::FolderEntry> left;

@@ -16,6 +16,7 @@
 #include "forms/export_forms.h"
 #include "forms/folder_dialog.h"
 #include "forms/import_browser_dialog.h"
+#include "forms/import_forms.h"
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
 #include "platform/files.h"
@@ -86,6 +87,19 @@ FormCase ExportFormCase(int templateId) {
           }};
 }
 
+// An import form filled as the browser fills it for a sample file.
+template <typename Dialog>
+FormCase ImportFormCase(int templateId, const std::string& description) {
+  return {templateId, [description] {
+            auto form = std::make_unique<Dialog>(forms::OptionFormServices());
+            form->sourceDescription = description;
+            form->partName = "BRACKET ASSY";
+            form->sheetNumber = 1;
+            form->directivesPath = "/home/user/directives/import.txt";
+            return std::unique_ptr<ui::Form>(std::move(form));
+          }};
+}
+
 std::vector<FormCase> AllForms() {
   return {
       {forms::kSavePromptDialogId,
@@ -129,6 +143,18 @@ std::vector<FormCase> AllForms() {
       ExportFormCase<forms::ExportVdaDialog>(forms::kExportVdaDialogId),
       ExportFormCase<forms::ExportPartCopyDialog>(forms::kExportPartCopyDialogId),
       ExportFormCase<forms::ExportSatDialog>(forms::kExportSatDialogId),
+      ImportFormCase<forms::ImportIgesDialog>(forms::kImportIgesDialogId,
+                                              " IGES File Name:\n   bracket assy.igs\n"),
+      ImportFormCase<forms::ImportDxfDialog>(forms::kImportDxfDialogId,
+                                             " DXF File Name:\n   bracket assy.dxf\n"),
+      ImportFormCase<forms::ImportVdaDialog>(forms::kImportVdaDialogId,
+                                             " VDA File Name:\n   bracket assy.vda\n"),
+      ImportFormCase<forms::ImportPartCopyDialog>(
+          forms::kImportPartCopyDialogId,
+          " File Name: \n   bracket.kpr\n Part Name: \n   BRACKET ASSY\n Sheet = 2\n"
+          " Format = Binary\n Date =  7/14/2025\n Time = 14:35\n"),
+      ImportFormCase<forms::ImportSatDialog>(forms::kImportSatDialogId,
+                                             " SAT File Name:\n   body.sat\n"),
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
       {forms::kImportBrowserId,

@@ -1,7 +1,9 @@
 #include "demo.h"
 
 #include <dlfcn.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +39,36 @@ std::string IgesSample() {
   };
   return line("HOUSING written for the vkthost demo", 'S', 1) +
          line("1H,,1H;,7HHOUSING,11Hhousing.igs;", 'G', 1);
+}
+
+// Runs `program` with `arguments` as its own words and waits; true when it
+// ended with status 0.
+bool RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {program.string()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// IGES, DXF and VDA-FS files that the stand-in translators can import,
+// written by their export side from the legible part `source`.
+bool WriteExchangeFiles(const fs::path& bin, const fs::path& source, const fs::path& parts,
+                        const fs::path& scratch) {
+  const std::string log = "l=" + (scratch / "exchange.log").string();
+  const fs::path directives = scratch / "vda_export.txt";
+  const std::string in = "i=" + source.string();
+  auto out = [&parts](const char* name) { return "o=" + (parts / name).string(); };
+  return WriteBytes(directives, "*FROM,KORA VKT\n*TO,VDA\n") &&
+         RunProgram(bin / "igesout", {in, out("housing.igs"), "name=HOUSING", "av=yes", log}) &&
+         RunProgram(bin / "roduvev", {"tm=ad", in, out("outline.dxf"), "tr=n", log}) &&
+         RunProgram(bin / "zarizaro", {in, out("panel.vda"), "d=" + directives.string(), log});
 }
 
 standin::VktPart SamplePart(const std::string& name, int sheet, double size) {
@@ -113,7 +145,9 @@ bool Prepare(DemoInstallation& demo, std::string& problem) {
                  "999\nvkthost demo\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n") &&
       WriteBytes(demo.parts / "panel.vda", "DEMO     = HEADER / 1\nVDAFS VERSION : 2.0\n") &&
       WriteBytes(demo.parts / "body.sat", "700 0 1 0\n") &&
-      WriteHostParts(demo.work);
+      WriteHostParts(demo.work) &&
+      (!demo.standIns || WriteExchangeFiles(demo.hostTree / "bin", demo.parts / "bracket.kpr",
+                                            demo.parts, demo.root));
   if (!written) {
     problem = "cannot write the sample parts in " + demo.parts.string();
     return false;
@@ -179,10 +213,21 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
       {"Import a part",
        "The import browser on the parts folder: click a column header to sort (again for the "
        "other direction), the folder button to browse elsewhere, the history list to go back; "
-       "double-click a file to open it (cube.stl is refused).",
+       "double-click housing.igs, name and form the new part and translate it (cube.stl is "
+       "refused, and so is body.sat here).",
        "ImportPart", {parts}},
-      {"Import with SAT", "The import browser, also listing SAT files as such.", "ImportPartWSat",
-       {parts, "1"}},
+      {"Import DXF", "Double-click outline.dxf: the DXF translator, then the part converter "
+                     "gives the new part its name and sheet.",
+       "ImportPart", {parts}},
+      {"Import VDA-FS", "Double-click panel.vda: the VDA-FS translator with the standard "
+                        "directives, then the part converter.",
+       "ImportPart", {parts}},
+      {"Import a part file", "Double-click plate.kpr: a copy under a new name, sheet and form.",
+       "ImportPart", {parts}},
+      {"Import with SAT",
+       "The import browser, also listing SAT files as such: double-click body.sat to choose "
+       "the name, sheet, units and standard the host reads it with.",
+       "ImportPartWSat", {parts, "1"}},
       {"Import a SAT file",
        "Only SAT files are listed: double-click body.sat to hand its path to the host.",
        "ImportSatFile", {parts}},
