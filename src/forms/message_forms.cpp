@@ -8,8 +8,11 @@ namespace koraie::forms {
 
 ErrorDialog::ErrorDialog() : ui::Form(ErrorDialogTemplate()) {}
 
+// The text is only shown, never read back: a text longer than the field's
+// limit (a message that carries a long path) must neither be cut nor keep
+// the form from closing.
 void ErrorDialog::DoDataExchange(ui::DataExchange& exchange) {
-  exchange.Text(kTextControl, text, kTextLimit);
+  if (!exchange.Saving()) exchange.Text(kTextControl, text);
 }
 
 void ShowErrorDialog(const std::string& text) {

@@ -5,9 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "export/export_driver.h"
+#include "forms/folder_dialog.h"
 #include "forms/message_forms.h"
 #include "frame/entry_frame.h"
 #include "frame/environment.h"
+#include "import/import_driver.h"
+#include "import/stl_import.h"
 #include "koraie/koraie.h"
 #include "naming/fields.h"
 #include "platform/module.h"
@@ -17,6 +21,8 @@
 #include "state/environment_state.h"
 #include "state/form_titles.h"
 #include "state/selection_state.h"
+#include "state/translation_settings.h"
+#include "ui/dialogs.h"
 #include "ui/template.h"
 
 namespace {
@@ -38,6 +44,13 @@ void CopyOut(const std::string& text, char* buffer, std::size_t room) {
   buffer[length] = '\0';
 }
 
+// Copies a path into a host buffer that has, by the export's contract, room
+// for a full path.
+void CopyOutWhole(const std::string& text, char* buffer) {
+  if (!buffer) return;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+}
+
 // The host's text in a buffer of `room` bytes: up to its NUL, never past the
 // buffer's end.
 std::string HostText(const char* buffer, std::size_t room) {
@@ -49,55 +62,134 @@ std::string HostText(const char* buffer, std::size_t room) {
 constexpr std::size_t kSavePromptValueRoom = 9;
 // The host's path and folder buffers of SelectFile and SelectFolder.
 constexpr std::size_t kHostPathRoom = koraie::state::kFolderBufferRoom;
+// The import exports write a part name of at most 70 characters and paths
+// up to the platform's path length into the host's buffers.
+constexpr std::size_t kPartNameRoom = 71;
+constexpr std::size_t kPathRoom = 4096;
+
+std::string WithForwardSlashes(std::string path) {
+  koraie::naming::ToForwardSlashes(path);
+  return path;
+}
+
+bool ChooseImportFolder() {
+  return koraie::selection::SelectFolderInto(koraie::selection::FolderBuffer::Source);
+}
+
+koraie::import::BrowseOutcome BrowseForImport(koraie::import::ImportCall call, const char* folder,
+                                              int satSwitch) {
+  PrepareEnvironment();
+  return koraie::import::RunImportBrowser(call, Text(folder), satSwitch, ChooseImportFolder);
+}
+
+// The source file itself, as the host reads a chosen SAT file.
+std::string SourcePath() {
+  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
+  return WithForwardSlashes(koraie::naming::JoinPath(settings.sourceFolder, settings.sourceFileName));
+}
+
+// The part made or named for the host: name, path, sheet and form.
+void WritePartResult(std::string path, char* partName, char* partPath, int* sheet, int* asciiFlag) {
+  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
+  CopyOut(settings.partName, partName, kPartNameRoom);
+  CopyOut(WithForwardSlashes(std::move(path)), partPath, kPathRoom);
+  SetResult(sheet, settings.sheetNumber);
+  SetResult(asciiFlag, settings.outputFormat == 'A' ? 1 : 0);
+}
 
 }  // namespace
 
 extern "C" {
 
-void ImportPart(char*, char*, char*, int*, int*, int* result) {
+void ImportPart(char* partFolder, char* partName, char* partPath, int* sheet, int* asciiFlag,
+                int* result) {
   RunEntryPoint("ImportPart", [&] {
-    PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using koraie::import::BrowseOutcome;
+    const BrowseOutcome outcome =
+        BrowseForImport(koraie::import::ImportCall::Part, partFolder, 0);
+    if (outcome == BrowseOutcome::Cancelled) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    WritePartResult(koraie::import::MadePartPath(), partName, partPath, sheet, asciiFlag);
+    SetResult(result, KORAIE_RESULT_DONE);
   });
 }
 
-void ImportPartWSat(char*, char*, char*, int*, int*, int*, int*, int* result) {
+void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet, int* asciiFlag,
+                    int* satSwitch, int* satStandard, int* result) {
   RunEntryPoint("ImportPartWSat", [&] {
-    PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using koraie::import::BrowseOutcome;
+    const BrowseOutcome outcome = BrowseForImport(koraie::import::ImportCall::PartWithSat,
+                                                  partFolder, satSwitch ? *satSwitch : 0);
+    if (outcome == BrowseOutcome::Cancelled) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    const bool sat = outcome == BrowseOutcome::SatChosen;
+    WritePartResult(sat ? SourcePath() : koraie::import::MadePartPath(), partName, partPath, sheet, asciiFlag);
+    SetResult(satSwitch, koraie::state::Settings().satUnits);
+    SetResult(satStandard, koraie::state::Settings().satDraftingStandard);
+    SetResult(result, sat ? KORAIE_RESULT_SAT_CHOSEN : KORAIE_RESULT_DONE);
   });
 }
 
-void ImportSatFile(char*, char*, int* result) {
+void ImportSatFile(char* folder, char* satPath, int* result) {
   RunEntryPoint("ImportSatFile", [&] {
-    PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    using koraie::import::BrowseOutcome;
+    const BrowseOutcome outcome = BrowseForImport(koraie::import::ImportCall::SatFile, folder, 0);
+    if (outcome != BrowseOutcome::SatChosen) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    CopyOut(SourcePath(), satPath, kPathRoom);
+    SetResult(result, KORAIE_RESULT_SAT_CHOSEN);
   });
 }
 
-void ImportStlFile(char*, int* result) {
+void ImportStlFile(char* path, int* result) {
   RunEntryPoint("ImportStlFile", [&] {
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    std::optional<std::string> plx = koraie::import::ImportStl(Text(path));
+    // The host's buffer is taken to hold a path as long as its others; a
+    // longer one is not cut into the name of another file.
+    if (plx && plx->size() >= kHostPathRoom) {
+      koraie::ui::ShowMessage(koraie::forms::PathTooLongText(*plx, kHostPathRoom - 1),
+                              koraie::ui::Icon::Stop);
+      plx.reset();
+    }
+    if (plx) CopyOut(*plx, path, kHostPathRoom);
+    SetResult(result, plx ? KORAIE_RESULT_MADE : KORAIE_RESULT_FAILED);
   });
 }
 
-void ExportPart(const int*, char*, char*, int* result) {
+void ExportPart(const int* exportType, char* defaultFolder, char* sourcePath, int* result) {
   RunEntryPoint("ExportPart", [&] {
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    const int kind = exportType ? *exportType : 0;
+    SetResult(result, koraie::exporting::ExportPart(kind, Text(defaultFolder), Text(sourcePath)));
   });
 }
 
-void ExportSatPart(char*, char*, int, int, char*, int*, int* result) {
+void ExportSatPart(char* defaultFolder, char* partName, int sheet, int binaryFlag, char* outPath,
+                   int* satVersion, int* result) {
   RunEntryPoint("ExportSatPart", [&] {
     PrepareEnvironment();
-    SetResult(result, KORAIE_RESULT_CANCELLED);
+    const std::optional<koraie::exporting::SatChoice> choice = koraie::exporting::ExportSatPart(
+        Text(defaultFolder), Text(partName), sheet, binaryFlag);
+    if (!choice) {
+      SetResult(result, KORAIE_RESULT_CANCELLED);
+      return;
+    }
+    CopyOutWhole(choice->path, outPath);
+    if (satVersion) *satVersion = choice->version;
+    SetResult(result, KORAIE_RESULT_SAT_CHOSEN);
   });
 }
 
-void GetExportPath(char*, char*) {
-  RunEntryPoint("GetExportPath", [] {});
+void GetExportPath(char* baseFolder, char* outPath) {
+  RunEntryPoint("GetExportPath",
+                [&] { CopyOutWhole(koraie::exporting::GetExportPath(Text(baseFolder)), outPath); });
 }
 
 void SelectFile(char* title, char* pattern, int mustExist, char* path, int* result) {

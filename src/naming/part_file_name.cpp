@@ -17,8 +17,9 @@ constexpr std::size_t kExtensionRoom = 4;
 // Longest typed base kept under the short name limit.
 constexpr std::size_t kShortBaseLimit = state::kShortNameLengthLimit - kExtensionRoom;
 
-constexpr std::array<std::string_view, 5> kKnownExtensions = {".kpr", ".igs", ".dxf", ".vda",
-                                                              ".sat"};
+// ".kra" too, so that a typed Pro/ENGINEER name never ends in ".kra.kra".
+constexpr std::array<std::string_view, 6> kKnownExtensions = {".kpr", ".igs", ".dxf",
+                                                              ".vda", ".sat", ".kra"};
 
 bool IsAsciiLetterOrDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

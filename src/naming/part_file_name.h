@@ -35,7 +35,7 @@ std::string MakePartFileName(std::string_view partName, int sheet);
 std::string MakePartFileName(std::string_view partName, int sheet, std::string_view timeKey);
 
 // A typed file name without a known extension (".kpr", ".igs", ".dxf",
-// ".vda", ".sat" in any case), cut to 27 characters under the short name
+// ".vda", ".sat", ".kra" in any case), cut to 27 characters under the short name
 // limit. Letters and other characters stay as typed.
 std::string StripKnownExtension(std::string_view typed);
 

@@ -1,18 +1,81 @@
 #include "naming/work_files.h"
 
+#include <algorithm>
+#include <ctime>
+
 #include "naming/fields.h"
+#include "naming/time_key.h"
 #include "platform/files.h"
+#include "state/environment_state.h"
 
 namespace koraie::naming {
 
+namespace {
+
+// Seconds ahead of now that are tried for a key under which no name is taken.
+constexpr long long kKeysTried = 3600;
+
+std::string PrivateFolderStem() { return "koraie-" + platform::UserKey(); }
+
+// Whether `path` names an entry directly inside `folder`.
+bool DirectlyInside(const std::string& path, const std::string& folder) {
+  const std::string prefix = JoinPath(folder, "");
+  return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+         path.find(kPathSeparator, prefix.size()) == std::string::npos;
+}
+
+// Whether other users may write to `workFolder`.
 bool WorkFolderShared(const std::string& workFolder) {
   return platform::FolderWritableByOthers(workFolder.empty() ? std::string(1, kPathSeparator) : workFolder);
 }
 
+// The work folder itself, or this user's private folder inside a shared one;
+// empty when that folder's name is taken by something unsafe.
 std::string FilesFolder(const std::string& workFolder) {
   if (!WorkFolderShared(workFolder)) return workFolder;
-  const std::string privateFolder = JoinPath(workFolder, "koraie-" + platform::UserKey());
+  const std::string privateFolder = JoinPath(workFolder, PrivateFolderStem());
   return platform::MakePrivateFolder(privateFolder) == 0 ? privateFolder : std::string();
+}
+
+}  // namespace
+
+std::string WorkFileFolder() {
+  state::EnvironmentState& env = state::Environment();
+  const std::string folder = FilesFolder(env.workFolder);
+  if (!folder.empty()) return folder;
+  if (!WorkFolderShared(env.workFolder)) return folder;
+  // Someone else holds the usual name: a fresh folder beside it.
+  std::string& fresh = env.privateWorkFolder;
+  if (DirectlyInside(fresh, env.workFolder) && platform::MakePrivateFolder(fresh) == 0) {
+    return fresh;
+  }
+  fresh = platform::MakePrivateFolderIn(env.workFolder, PrivateFolderStem() + "-");
+  if (fresh.empty() || platform::MakePrivateFolder(fresh) != 0) fresh.clear();
+  return fresh;
+}
+
+std::string NoPrivateFolderText(const std::string& workFolder) {
+  return "The work folder " + workFolder +
+         " is open to other users, and no private folder of yours could be made in it.\n";
+}
+
+std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems) {
+  const std::string folder = WorkFileFolder();
+  std::vector<std::string> paths(stems.size());
+  if (folder.empty() && WorkFolderShared(state::Environment().workFolder)) return paths;
+  const long long now = static_cast<long long>(std::time(nullptr));
+  for (long long ahead = 0; ahead <= kKeysTried; ++ahead) {
+    const std::string key = TimeKeyFor(now + ahead);
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+      paths[i] = JoinPath(folder, stems[i].first + key + stems[i].second);
+    }
+    if (std::none_of(paths.begin(), paths.end(), platform::NameTaken)) break;
+  }
+  return paths;
+}
+
+std::string FreshWorkFile(const std::string& stem, const std::string& extension) {
+  return FreshWorkFiles({{stem, extension}}).front();
 }
 
 }  // namespace koraie::naming

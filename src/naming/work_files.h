@@ -1,17 +1,36 @@
 #pragma once
-// Where the library keeps the files it names in the work folder.
+// Where the library keeps the files it names in the work folder (batch
+// files, logs, temporary parts, generated directives, the selector's
+// answer), and their names with a time key.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace koraie::naming {
 
-// The folder for the library's own files of `workFolder`: the work folder
-// itself, or - when other users may write to it, as to /tmp - a private
-// folder of this user inside it, made when missing and checked at every call
-// (a real folder of this user that nobody else may write). Empty when such a
-// folder is needed and cannot be had: then no file may be named there.
-std::string FilesFolder(const std::string& workFolder);
+// The folder for the library's own files of the current work folder: the
+// work folder itself, or - when other users may write to it, as to /tmp - a
+// private folder of this user inside it, made when missing and checked at
+// every call (a real folder of this user that nobody else may write). When
+// the private folder's name is taken by something that fails the checks (a
+// link, another user's folder, a folder open to others) a fresh private
+// folder is made beside it and used for the rest of the process, checked
+// again before each use. Empty only when no private folder can be had.
+std::string WorkFileFolder();
 
-// Whether `workFolder` is shared with other users.
-bool WorkFolderShared(const std::string& workFolder);
+// The message shown when the work folder is open to other users and no
+// private folder can be had in it.
+std::string NoPrivateFolderText(const std::string& workFolder);
+
+// A stem and an extension: "tbat" and ".sh" name tbatKEY.sh.
+using WorkFileStem = std::pair<std::string, std::string>;
+
+// Paths WorkFileFolder() + separator + stem + KEY + extension for each stem,
+// with one key for all: the key of now, or of the next second after it
+// under which none of the names is taken, so that nothing already there is
+// ever written through. Empty paths when WorkFileFolder() is empty: a file
+// the library cannot keep to itself is not made at all.
+std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems);
+std::string FreshWorkFile(const std::string& stem, const std::string& extension = "");
 
 }  // namespace koraie::naming

@@ -20,6 +20,10 @@ namespace {
 // head is read once and every marker is tested in that buffer.
 constexpr int kHeadWords = 282;
 constexpr std::size_t kHeadBytes = kHeadWords * 4;
+// The header lines and the start of the body of a legible file lie well
+// within this many bytes; a file that needs more to show them (a first line
+// that never ends, endless blank lines) is not read to its end to find out.
+constexpr std::size_t kLegibleHeaderReadLimit = 64 * 1024;
 constexpr std::size_t kPartHeaderBytes = 512;
 
 constexpr std::uint32_t kDirectoryMark = 0x01DD7293;
@@ -290,7 +294,9 @@ RecognitionResult IdentifyPartFile(std::string_view pathField) {
     result.status = kUnreadable;
     return result;
   }
-  RecogniseLegibleHeader(*TextUnitInput(kRecognitionUnit), path, result);
+  TextInput& input = *TextUnitInput(kRecognitionUnit);
+  input.LimitTo(kLegibleHeaderReadLimit);
+  RecogniseLegibleHeader(input, path, result);
   if (CloseTextUnit(kRecognitionUnit, "KEEP") != 0) result.status = kUnreadable;
   return result;
 }

@@ -24,12 +24,13 @@ bool TextInput::Refill() {
 }
 
 int TextInput::Peek() {
-  if (next_ == end_ && !Refill()) return kEnd;
+  if (remaining_ == 0 || (next_ == end_ && !Refill())) return kEnd;
   return *next_;
 }
 
 int TextInput::Get() {
-  if (next_ == end_ && !Refill()) return kEnd;
+  if (remaining_ == 0 || (next_ == end_ && !Refill())) return kEnd;
+  --remaining_;
   return *next_++;
 }
 

@@ -22,6 +22,8 @@ class TextInput {
 
   int Peek();
   int Get();
+  // From now on at most `bytes` more are read: past them the text ends.
+  void LimitTo(std::size_t bytes) { remaining_ = bytes; }
   // A read error ended the text early.
   bool Failed() const { return failed_; }
 
@@ -32,6 +34,7 @@ class TextInput {
   const unsigned char* next_ = nullptr;
   const unsigned char* end_ = nullptr;
   bool failed_ = false;
+  std::size_t remaining_ = static_cast<std::size_t>(-1);
   unsigned char buffer_[4096];
 };
 

@@ -19,4 +19,16 @@ int ChangeDirectory(const std::string& path);
 // Seconds since 1970-01-01 00:00 UTC.
 long long NowSeconds();
 
+struct LocalTime {
+  int year = 1970;
+  int month = 1;  // 1 to 12
+  int day = 1;    // 1 to 31
+  int hour = 0;   // 0 to 23
+  int minute = 0;
+  int second = 0;
+};
+// `seconds` since the epoch in the local time zone; the epoch itself when
+// the time cannot be converted.
+LocalTime LocalTimeOf(long long seconds);
+
 }  // namespace koraie::platform

@@ -52,6 +52,24 @@ struct FolderEntry {
 // Entries of a folder without "." and ".."; false when it cannot be read.
 bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries);
 
+struct FolderFile {
+  std::string name;
+  long long size = 0;      // bytes
+  long long modified = 0;  // seconds since the epoch
+  bool special = false;    // a device, a pipe or a socket
+};
+// The entries of a folder that are not folders, with their status (links
+// followed), in the order the system lists them. An entry that vanishes or
+// whose status cannot be read is left out. False when the folder cannot be
+// read.
+bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files);
+
+// Reads at most `limit` bytes from the start of a regular file into `head`.
+// Never waits on a device or a pipe: anything but a regular file is refused
+// (ENODEV, or EISDIR for a folder) without reading. 0 or the system error
+// number.
+int ReadFileHead(const std::string& path, std::size_t limit, std::string& head);
+
 // Deletes a file; 0 or the system error number.
 int EraseFile(const std::string& path);
 
@@ -95,5 +113,16 @@ std::string UserKey();
 // A folder that only this process uses, made under the system's temporary
 // folder; empty when none could be made.
 std::string MakeTemporaryFolder(const std::string& prefix);
+
+// Whether anything, a dangling link included, has this name.
+bool NameTaken(const std::string& path);
+
+// Whether two paths reach one and the same existing file, however they are
+// written (links, "..", doubled separators).
+bool SameFile(const std::string& a, const std::string& b);
+
+// A new private folder named `prefix` and six random characters inside
+// `folder`; empty when none could be made.
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix);
 
 }  // namespace koraie::platform

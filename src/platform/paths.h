@@ -10,10 +10,12 @@ constexpr char kPathSeparator = '\\';
 // Where the library keeps its files when neither tmp nor temp is set.
 constexpr const char* kDefaultWorkFolder = "C:";
 constexpr const char* kProgramSuffix = ".exe";
+constexpr const char* kNullDevice = "NUL";
 #else
 constexpr char kPathSeparator = '/';
 constexpr const char* kDefaultWorkFolder = "/tmp";
 constexpr const char* kProgramSuffix = "";
+constexpr const char* kNullDevice = "/dev/null";
 #endif
 
 // Whether `c` separates path parts: the native separator, and on Windows

@@ -3,6 +3,8 @@
 // kept under the company key: an INI file on POSIX, the registry on Windows.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace koraie::platform {
 
@@ -15,7 +17,9 @@ std::string SettingsStorePath(const std::string& company, const std::string& app
 // One store file. Section and value names match without regard to case;
 // values come back as written (one with blanks at its ends is kept in double
 // quotes, which reading removes). Every write replaces the whole file
-// at once (written aside and renamed), creating its folder when needed.
+// at once (written aside and renamed), creating its folder when needed, and
+// holds an advisory lock on "<store>.lock" from reading the file to replacing
+// it, so that writers in other processes never lose each other's values.
 class SettingsStore {
  public:
   // The store file at `path`; an empty path stores nothing.
@@ -36,6 +40,11 @@ class SettingsStore {
   // existing store that cannot be read, or a failed write.
   bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
   bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  // Several values of one section, value name and text, in one replace of
+  // the file; nothing is written when one of them cannot be held.
+  bool WriteProfileStrings(std::string_view section, const Values& values);
 
  private:
   std::string path_;

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "naming/fields.h"
-#include "naming/time_key.h"
+#include "naming/work_files.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "runner/command_text.h"
 #include "runner/command_words.h"
 #include "state/environment_state.h"
 #include "state/run_state.h"
@@ -65,18 +65,24 @@ int RunTranslator() {
   auto words = SplitCommandWords(state::RunState().commandLine, problem);
   std::optional<std::string> script;
   if (words) script = BatchScriptFor(*words, problem);
-  if (!script) {
-    AppendToLog("\nThe translator command was not run: " + problem + ".\n");
-    return kInterpreterFailed;
-  }
+  if (!script) return RefuseCommand(problem);
 
-  const std::string batchPath =
-      naming::JoinPath(state::Environment().workFolder,
-                       "tbat" + naming::MakeTimeKey() + platform::kBatchFileSuffix);
+  const std::string batchPath = naming::FreshWorkFile("tbat", platform::kBatchFileSuffix);
   if (!WriteBatchFile(batchPath, *script)) return kInterpreterFailed;
   int status = ExecuteCommand(batchPath);
   platform::RemoveFile(batchPath);
   return ResultForStatus(status);
+}
+
+int RunTranslator(const CommandText& command) {
+  state::RunState().commandLine = command.Text();
+  if (!command.Problem().empty()) return RefuseCommand(command.Problem());
+  return RunTranslator();
+}
+
+int RefuseCommand(const std::string& problem) {
+  AppendToLog("\nThe translator command was not run: " + problem + ".\n");
+  return kInterpreterFailed;
 }
 
 int ExecuteCommand(const std::string& batchFilePath) {

@@ -4,6 +4,8 @@
 
 namespace koraie::runner {
 
+class CommandText;
+
 // Result codes of a translator run.
 enum TranslationResult : int {
   kTranslationDone = 0,
@@ -17,6 +19,14 @@ enum TranslationResult : int {
 // would run a different command. A command whose quoting cannot be kept is
 // not run: result 2 and a line in the log that says why.
 int RunTranslator();
+
+// Puts `command` into state::RunState().commandLine and runs it; a command
+// with a value it cannot carry is refused instead (RefuseCommand).
+int RunTranslator(const CommandText& command);
+
+// Runs no command: appends a line to the log saying why (`problem`, such as
+// "a value holds a double quote") and returns kInterpreterFailed.
+int RefuseCommand(const std::string& problem);
 
 // Runs the batch file at `batchFilePath` with /bin/sh (cmd.exe on Windows)
 // and returns its exit status (128 + N for a program killed by signal N, 127

@@ -41,7 +41,7 @@ bool SelectFileByPicker(const FilePickRequest& request, PickerVariant variant, s
       std::string("/o ") + (variant == PickerVariant::Open ? "y" : "n"),
   };
   const std::optional<std::string> answer =
-      RunPicker(state::Environment().workFolder, switches, request.maxLength);
+      RunPicker(switches, request.maxLength);
   if (!answer || answer->empty()) return false;
   buffer = *answer;
   return true;

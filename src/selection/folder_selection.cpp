@@ -66,8 +66,7 @@ void SelectFolderByPicker(FolderBuffer buffer) {
   state::Selection().folderChosen = 0;
   std::string& text = FolderBufferText(buffer);
   const std::optional<std::string> answer =
-      RunPicker(state::Environment().workFolder,
-                {"/s dir", "/t " + FolderTitle(buffer), "/d " + text}, state::kFolderBufferRoom - 1);
+      RunPicker({"/s dir", "/t " + FolderTitle(buffer), "/d " + text}, state::kFolderBufferRoom - 1);
   // Choosing the start folder again, or answering nothing, chooses nothing.
   if (answer && !answer->empty() && *answer != text) Choose(buffer, answer);
   FinishSelection();

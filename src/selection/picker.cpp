@@ -7,23 +7,19 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "selection/picker_answer.h"
+#include "state/environment_state.h"
 #include "ui/dialogs.h"
 
 namespace koraie::selection {
 
-std::string NoPrivateFolderText(const std::string& workFolder) {
-  return "The work folder " + workFolder +
-         " is open to other users, and no private folder of yours could be made in it.\n";
-}
 
-std::optional<std::string> RunPicker(const std::string& workFolder,
-                                     const std::vector<std::string>& switches,
-                                     std::size_t maxLength) {
+std::optional<std::string> RunPicker(const std::vector<std::string>& switches, std::size_t maxLength) {
   // In a work folder that others may write to, the answer goes to this user's
   // private folder: the selector is told so through tmp.
-  const std::string answerFolder = naming::FilesFolder(workFolder);
+  const std::string& workFolder = state::Environment().workFolder;
+  const std::string answerFolder = naming::WorkFileFolder();
   if (answerFolder.empty()) {
-    ui::ShowMessage(NoPrivateFolderText(workFolder), ui::Icon::Stop);
+    ui::ShowMessage(naming::NoPrivateFolderText(workFolder), ui::Icon::Stop);
     return std::nullopt;
   }
   const std::string answerPath = naming::JoinPath(answerFolder, kAnswerFileName);

@@ -9,18 +9,12 @@ namespace koraie::selection {
 
 constexpr const char* kMissingAcnText = "Environment KORA_ACN is not set!";
 
-// The message shown when the work folder is open to other users and no
-// private folder can be had in it.
-std::string NoPrivateFolderText(const std::string& workFolder);
-
 // Runs $KORA_ACN/bin/pathpick with `switches` (each one argument, such as
-// "/s dir") and returns the first line of its answer, read from the files
-// folder of `workFolder`. Nothing when KORA_ACN is unset (after the message
+// "/s dir") and returns the first line of its answer, read from the folder
+// of the library's own files in the work folder of the environment record. Nothing when KORA_ACN is unset (after the message
 // that says so), when the selector cannot run or exits non-zero, when it
 // left no answer, or when the answer is longer than `maxLength` (after a
 // message: a cut path would name another file).
-std::optional<std::string> RunPicker(const std::string& workFolder,
-                                     const std::vector<std::string>& switches,
-                                     std::size_t maxLength);
+std::optional<std::string> RunPicker(const std::vector<std::string>& switches, std::size_t maxLength);
 
 }  // namespace koraie::selection

@@ -34,6 +34,9 @@ struct EnvironmentState {
   int noHashCode = 0;
   int nameLengthLimit = kShortNameLengthLimit;
   std::vector<FileNameKeyRange> fileNameKey;  // at most kMaxKeyRanges
+  // This user's private folder inside a work folder that others may write
+  // to; where the library's own files go then (empty until one is needed).
+  std::string privateWorkFolder;
 };
 
 // The one process-wide record.

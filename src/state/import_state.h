@@ -1,5 +1,6 @@
 #pragma once
 // What the import browser keeps from one call to the next.
+#include <array>
 #include <string>
 
 namespace koraie::state {
@@ -10,6 +11,10 @@ struct ImportState {
   std::string lastImportFolder;
   bool satListed = false;  // .sat files are listed as "SAT File"
   bool satOnly = false;    // only .sat files are listed; opening one ends the browser
+  // The direction of the next sort of each browser column; kept while the
+  // library is loaded, so a column clicked in one browser call goes on in
+  // the next.
+  std::array<bool, 5> sortAscending = {true, true, true, true, true};
 };
 
 // The one process-wide record.

@@ -39,6 +39,8 @@ struct ControlState {
   int selected = -1;            // drop-down list selection
   std::vector<ListColumn> columns;  // list view
   std::vector<ListRow> rows;        // list view
+  int sortColumn = -1;              // list view: column of the last sort, -1 none
+  bool sortAscending = true;        // list view: direction of that sort
 
   bool Has(unsigned bit) const { return (style & bit) != 0; }
 };

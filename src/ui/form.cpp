@@ -148,6 +148,28 @@ int Form::AddItem(int id, std::string text, std::int64_t data) {
   return index;
 }
 
+int Form::InsertItem(int id, int index, std::string text, std::int64_t data) {
+  ControlState& control = Mutable(id);
+  const int size = static_cast<int>(control.items.size());
+  const int at = std::clamp(index, 0, size);
+  control.items.insert(control.items.begin() + at, ListItem{std::move(text), data});
+  if (control.selected >= at) ++control.selected;
+  Changed(id);
+  return at;
+}
+
+void Form::RemoveItem(int id, int index) {
+  ControlState& control = Mutable(id);
+  if (index < 0 || index >= static_cast<int>(control.items.size())) return;
+  control.items.erase(control.items.begin() + index);
+  if (control.selected == index) {
+    control.selected = -1;
+  } else if (control.selected > index) {
+    --control.selected;
+  }
+  Changed(id);
+}
+
 void Form::SelectItem(int id, int index) {
   ControlState& control = Mutable(id);
   control.selected = (index >= 0 && index < static_cast<int>(control.items.size())) ? index : -1;
@@ -198,6 +220,13 @@ void Form::SelectRow(int id, int row, bool selected) {
     for (ListRow& other : control.rows) other.selected = false;
   }
   control.rows[static_cast<std::size_t>(row)].selected = selected;
+  Changed(id);
+}
+
+void Form::SetSortIndicator(int id, int column, bool ascending) {
+  ControlState& control = Mutable(id);
+  control.sortColumn = column;
+  control.sortAscending = ascending;
   Changed(id);
 }
 

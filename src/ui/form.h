@@ -48,6 +48,12 @@ class Form {
 
   void ClearItems(int id);
   int AddItem(int id, std::string text, std::int64_t data = 0);
+  // Puts an entry at `index` (clamped to the list) whatever the list's
+  // sorting, as inserting at a position does; the selection stays on its
+  // entry. Returns the index used.
+  int InsertItem(int id, int index, std::string text, std::int64_t data = 0);
+  // Removes entry `index`; a selection of it is cleared.
+  void RemoveItem(int id, int index);
   void SelectItem(int id, int index);
   int SelectedItem(int id) const;
   std::int64_t ItemData(int id, int index) const;
@@ -58,6 +64,9 @@ class Form {
   int AddRow(int id, std::vector<std::string> cells, std::int64_t data = 0);
   void SetRows(int id, std::vector<ListRow> rows);
   void SelectRow(int id, int row, bool selected);
+  // Marks the column a list view was last sorted by, and the direction of
+  // that sort, for the header to show; -1 marks none.
+  void SetSortIndicator(int id, int column, bool ascending);
   std::vector<int> SelectedRows(int id) const;
 
   // Ends the modal loop after the current handler returns.

@@ -102,12 +102,16 @@ TEST(EnvironmentExports, InvalidKeyShownOncePerCall) {
     auto open = session.Events("open");
     ASSERT_GE(open.size(), 1u);
     EXPECT_EQ(open[0]["template"].Int(), 2006);
-    EXPECT_EQ(ControlIn(open[0], 2051)["text"].string,
-              "Invalid FILE_NAME_KEY environment variable!\r\n\r\n"
-              "The FILE_NAME_KEY will not be used.\r\n");
-    int errorForms = 0;
-    for (const JsonValue& event : open) errorForms += event["template"].Int() == 2006;
-    EXPECT_EQ(errorForms, 1);
+    const std::string keyMessage =
+        "Invalid FILE_NAME_KEY environment variable!\r\n\r\n"
+        "The FILE_NAME_KEY will not be used.\r\n";
+    EXPECT_EQ(ControlIn(open[0], 2051)["text"].string, keyMessage);
+    // Other error forms may follow (ImportStlFile finds no KORA_ACN here).
+    int keyForms = 0;
+    for (const JsonValue& event : open) {
+      keyForms += event["template"].Int() == 2006 && ControlIn(event, 2051)["text"].string == keyMessage;
+    }
+    EXPECT_EQ(keyForms, 1);
     EXPECT_EQ(state::Environment().nameKeyActive, 0);
   }
 }

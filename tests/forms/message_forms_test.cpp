@@ -80,12 +80,20 @@ TEST(ErrorDialog, ShowsTheTextUnderItsTitle) {
   EXPECT_EQ(ControlIn(open[0], 2051)["text"].string, "Something\r\nwent wrong.\r\n");
 }
 
-TEST(ErrorDialog, TextOverTheLimitKeepsOkFromClosing) {
-  ScriptSession session("click 1\nanswer OK\ncancel\n");
-  ErrorDialog dialog;
-  dialog.text = std::string(201, 'e');
-  EXPECT_EQ(dialog.DoModal(), ui::kResultCancel);
-  EXPECT_EQ(session.Events("message").size(), 1u);
+// The text is only shown: a long one (a message with a long path) is shown
+// whole, and OK closes the form without checking it.
+TEST(ErrorDialog, TextOverTheLimitIsShownWholeAndOkCloses) {
+  const std::size_t limit = ErrorDialog::kTextLimit;
+  for (std::size_t length : {limit, limit + 1, std::size_t{5000}}) {
+    ScriptSession session("click 1\n");
+    ShowErrorDialog(std::string(length, 'e'));
+    const auto close = session.Events("close");
+    ASSERT_EQ(close.size(), 1u);
+    EXPECT_EQ(close[0]["result"].Int(), ui::kResultOk) << length;
+    EXPECT_FALSE(close[0].Has("exhausted"));
+    EXPECT_EQ(ControlIn(session.Events("open")[0], 2051)["text"].string.size(), length);
+    EXPECT_TRUE(session.Events("message").empty());
+  }
 }
 
 TEST(TextViewDialog, TitleFromTheCallerAndNoCloseBox) {

@@ -159,6 +159,8 @@ TEST_F(NamingTest, StripKnownExtensionCases) {
       {"Part.Kpr", false, "Part"},
       {"a.dxf.vda", false, "a.dxf"},
       {"x.SAT", false, "x"},
+      {"x.kra", false, "x"},
+      {"x.KRA.kra", false, "x.KRA"},
       {".igs", false, ""},
       {"igs", false, "igs"},
       {"Name.igs ", false, "Name.igs "},

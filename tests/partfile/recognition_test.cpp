@@ -176,6 +176,33 @@ TEST_F(Recognition, EveryKind) {
   }
 }
 
+// A legible part is recognised from what its first 64 KB show; a file that
+// shows nothing there is not read to its end.
+TEST_F(Recognition, LegibleHeaderIsReadFromTheStartOnly) {
+  struct Case {
+    const char* label;
+    std::size_t padding;  // characters after the name on the first line
+    std::size_t blankLines;  // between the first line and the integers
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"long first line", 2000, 0, 0},
+      {"some blank lines", 0, 2000, 0},
+      {"first line past the limit", 70 * 1024, 0, -1},
+      {"blank lines past the limit", 0, 70 * 1024, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string part = test::LegiblePart(test::LegibleHeader{});
+    const std::size_t lineEnd = part.find('\n');
+    part.insert(lineEnd + 1, std::string(c.blankLines, '\n'));
+    part.insert(lineEnd, std::string(c.padding, ' '));
+    const std::string path = folder_.File("long.kpr");
+    test::WriteFile(path, part);
+    EXPECT_EQ(IdentifyPartFile(path).status, c.status);
+  }
+}
+
 TEST_F(Recognition, ByteOrdersGiveTheSameResult) {
   const std::vector<std::function<void(BinaryPartHeader&)>> changes = {
       [](auto&) {},

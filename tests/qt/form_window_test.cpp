@@ -366,6 +366,33 @@ TEST_F(QtTest, ListViewShowsColumnsAndTakesSeveralRows) {
   EXPECT_EQ(form.Control(kList).columns[0].width, 95);
 }
 
+TEST_F(QtTest, ListViewHeaderShowsTheFormsLastSort) {
+  TestForm form;
+  bool shownAtFirst = true;
+  bool shownAfterClick = true;
+  int section = -1;
+  Qt::SortOrder order = Qt::AscendingOrder;
+  WhenOpen([&](QWidget& window) {
+    auto* list = ControlWidget<QTreeWidget>(window, kList);
+    QHeaderView* header = list->header();
+    shownAtFirst = header->isSortIndicatorShown();
+    // A click alone shows nothing: the form decides what the list is sorted by.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    shownAfterClick = header->isSortIndicatorShown();
+    form.SetSortIndicator(kList, 1, false);
+    QTest::qWait(0);
+    section = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+    order = header->sortIndicatorOrder();
+    QTest::keyClick(&window, Qt::Key_Escape);
+  });
+  EXPECT_EQ(form.DoModal(), ui::kResultCancel);
+  EXPECT_FALSE(shownAtFirst);
+  EXPECT_FALSE(shownAfterClick);
+  EXPECT_EQ(section, 1);
+  EXPECT_EQ(order, Qt::DescendingOrder);
+}
+
 TEST_F(QtTest, FolderBrowserShowsFoldersOnly) {
   TempFolder folder;
   for (const char* name : {"beta", "Alpha", ".hidden", ".hidden/inner", "gamma"}) {

@@ -13,13 +13,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "forms/export_forms.h"
 #include "forms/folder_dialog.h"
+#include "forms/import_browser_dialog.h"
+#include "forms/import_forms.h"
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
 #include "platform/files.h"
 #include "qt_session.h"
 #include "releaseinfo/release_info_viewer.h"
 #include "state/form_titles.h"
+#include "state/translation_settings.h"
 #include "support/test_support.h"
 #include "test_form.h"
 #include "ui/backends/qt/dialog_units.h"
@@ -66,6 +70,36 @@ struct FormCase {
   std::function<std::unique_ptr<ui::Form>()> make;
 };
 
+// An export form filled as the driver fills it for a sample part.
+template <typename Dialog>
+FormCase ExportFormCase(int templateId) {
+  return {templateId, [] {
+            auto form = std::make_unique<Dialog>(forms::ExportFormServices());
+            form->sourceDescription =
+                " Part Name: \n   BRACKET ASSY\n Sheet = 2\n Format = ASCII \n"
+                " Date =  7/14/2025\n Time = 14:35\n";
+            form->destinationFolder = "/home/user/parts/exports";
+            form->partName = "BRACKET ASSY";
+            form->fileName = "bracket_assy_2tpys0h.dxf";
+            form->sheetNumber = 1;
+            form->directivesPath = "/home/user/directives/iges.txt";
+            return std::unique_ptr<ui::Form>(std::move(form));
+          }};
+}
+
+// An import form filled as the browser fills it for a sample file.
+template <typename Dialog>
+FormCase ImportFormCase(int templateId, const std::string& description) {
+  return {templateId, [description] {
+            auto form = std::make_unique<Dialog>(forms::OptionFormServices());
+            form->sourceDescription = description;
+            form->partName = "BRACKET ASSY";
+            form->sheetNumber = 1;
+            form->directivesPath = "/home/user/directives/import.txt";
+            return std::unique_ptr<ui::Form>(std::move(form));
+          }};
+}
+
 std::vector<FormCase> AllForms() {
   return {
       {forms::kSavePromptDialogId,
@@ -103,8 +137,51 @@ std::vector<FormCase> AllForms() {
          form->resultsText = text + "\r\nTranslator returned status = 4.....\r\n\r\n";
          return std::unique_ptr<ui::Form>(std::move(form));
        }},
+      ExportFormCase<forms::ExportIgesDialog>(forms::kExportIgesDialogId),
+      ExportFormCase<forms::ExportProEDialog>(forms::kExportProEDialogId),
+      ExportFormCase<forms::ExportDxfDialog>(forms::kExportDxfDialogId),
+      ExportFormCase<forms::ExportVdaDialog>(forms::kExportVdaDialogId),
+      ExportFormCase<forms::ExportPartCopyDialog>(forms::kExportPartCopyDialogId),
+      ExportFormCase<forms::ExportSatDialog>(forms::kExportSatDialogId),
+      ImportFormCase<forms::ImportIgesDialog>(forms::kImportIgesDialogId,
+                                              " IGES File Name:\n   bracket assy.igs\n"),
+      ImportFormCase<forms::ImportDxfDialog>(forms::kImportDxfDialogId,
+                                             " DXF File Name:\n   bracket assy.dxf\n"),
+      ImportFormCase<forms::ImportVdaDialog>(forms::kImportVdaDialogId,
+                                             " VDA File Name:\n   bracket assy.vda\n"),
+      ImportFormCase<forms::ImportPartCopyDialog>(
+          forms::kImportPartCopyDialogId,
+          " File Name: \n   bracket.kpr\n Part Name: \n   BRACKET ASSY\n Sheet = 2\n"
+          " Format = Binary\n Date =  7/14/2025\n Time = 14:35\n"),
+      ImportFormCase<forms::ImportSatDialog>(forms::kImportSatDialogId,
+                                             " SAT File Name:\n   body.sat\n"),
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
+      {forms::kImportBrowserId,
+       [] {
+         // The browser reads its history and stores its column widths: in a
+         // store of this program's own, never the user's.
+         static TempFolder config;
+         static EnvGuard env;
+         env.Set("XDG_CONFIG_HOME", config.path());
+         state::Settings().sourceFolder = "/home/ann/parts/bracket assembly";
+         forms::ImportBrowserActions actions;
+         actions.scan = [](const std::string&) {
+           const std::vector<std::vector<std::string>> cells = {
+               {"bracket.kpr", "12KB", "KoraVKT Part", "03/05/2024 00:30 PM", "BRACKET/1"},
+               {"housing.igs", "2417KB", "IGS File", "11/21/2023 09:12 AM", ""},
+               {"outline.dxf", "86KB", "DXF File", "01/02/2025 04:45 PM", ""},
+               {"panel.vda", "340KB", "VDA File", "07/14/2024 10:03 AM", ""},
+               {"notes.txt", "1KB", "File", "07/14/2024 10:05 AM", ""},
+           };
+           std::vector<ui::ListRow> rows;
+           for (std::size_t i = 0; i < cells.size(); ++i) {
+             rows.push_back(ui::ListRow{cells[i], static_cast<std::int64_t>(i), i == 1});
+           }
+           return rows;
+         };
+         return std::unique_ptr<ui::Form>(std::make_unique<forms::ImportPartDialog>(actions));
+       }},
       {forms::kFolderDialogId,
        [] {
          return std::unique_ptr<ui::Form>(

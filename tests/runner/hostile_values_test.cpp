@@ -6,37 +6,13 @@
 #include "runner/translator_runner.h"
 #include "runner_fixture.h"
 #include "standin_harness.h"
+#include "support/hostile_values.h"
 #include "support/part_builders.h"
 
 namespace koraie::test {
 namespace {
 
 using state::RunState;
-
-// {M} in a value stands for the path of a marker file that a shell acting on
-// the value would create.
-const std::vector<std::string> kHostileValues = {
-    "$(touch {M})",
-    "`touch {M}`",
-    "x; touch {M}",
-    "x & touch {M} &",
-    "x | touch {M}",
-    "x > {M}",
-    "x\ntouch {M}\n",
-    "x' ; touch {M} ; '",
-    "%PATH% %VAR%",
-    "back\\slash\\",
-    "  lead and trail  ",
-    "$HOME ${PATH} $0",
-    "* ~ #comment",
-    "tab\there \xE9",
-};
-
-std::string WithMarker(std::string value, const std::string& marker) {
-  std::size_t at;
-  while ((at = value.find("{M}")) != std::string::npos) value.replace(at, 3, marker);
-  return value;
-}
 
 // A cmd.exe batch line cannot hold a line break: on Windows such a value is
 // refused like a broken quote.

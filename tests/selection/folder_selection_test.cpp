@@ -82,7 +82,7 @@ TEST_F(SelectFolderExport, OkChecksTheTypedPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     HostBuffer folder(root);
-    const int status = Select("set 2057 " + QuotedAnswer(c.typed) + "\nclick 2029\nanswer OK\nclick 2032\n", folder);
+    const int status = Select("set 2057 " + AnswerValue(c.typed) + "\nclick 2029\nanswer OK\nclick 2032\n", folder);
     auto messages = session->Events("message");
     if (c.message.empty()) {
       EXPECT_EQ(status, KORAIE_RESULT_CHOSEN);
@@ -286,13 +286,11 @@ TEST_F(SelectFolderByPickerExport, PrivateFolderTakenByALinkIsNeverUsed) {
   ASSERT_TRUE(MakeSymlink(elsewhere, privateFolder));
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
   HostBuffer folder(root);
-  EXPECT_EQ(Select("answer OK\n", folder), KORAIE_RESULT_CANCELLED);
-  EXPECT_EQ(folder.Text(), root);
-  EXPECT_TRUE(Runs().empty());
-  auto messages = session->Events("message");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0]["text"].string.find(process.WorkFolder()), std::string::npos);
+  // The answer goes to a fresh private folder beside the planted link.
+  EXPECT_EQ(Select("", folder), KORAIE_RESULT_CHOSEN);
+  EXPECT_EQ(folder.Text(), sub);
   EXPECT_FALSE(platform::PathExists(elsewhere + "/##VKT_TEMP_FILE_FOR_DIR##"));
+  EXPECT_FALSE(platform::PathExists(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,8 +90,10 @@ TEST_F(SettingsStoreTest, WritesCreateTheStoreAndReadBack) {
   EXPECT_EQ(test::ReadFile(StoreFile()),
             "[KORA Import/Export]\nIMPD0=/home/ann/parts\nIMPCWid0=143\n\n"
             "[Other]\nIMPD0=elsewhere\n");
-  // Nothing is left beside the store after the writes.
-  EXPECT_EQ(FilesInStoreFolder(), std::vector<std::string>{"state_tests.ini"});
+  // Nothing but the store and the lock file its writers share is left.
+  std::vector<std::string> files = FilesInStoreFolder();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"state_tests.ini", "state_tests.ini.lock"}));
 }
 
 TEST_F(SettingsStoreTest, UpdatesInPlaceKeepingOtherLines) {
@@ -174,6 +182,58 @@ TEST_F(SettingsStoreTest, UnusableLocationFailsWithoutCrashing) {
   EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 1));
   EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
   EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+}
+
+TEST_F(SettingsStoreTest, SeveralValuesInOneReplace) {
+  SettingsStore store = state::UserSettings();
+  ASSERT_TRUE(store.WriteProfileString("Other", "x", "1"));
+  ASSERT_TRUE(store.WriteProfileStrings(
+      kImportSection, {{"IMPD0", "/a"}, {"IMPD1", " padded "}, {"IMPD2", ""}, {"IMPD0", "/b"}}));
+  EXPECT_EQ(test::ReadFile(StoreFile()),
+            "[Other]\nx=1\n\n[KORA Import/Export]\nIMPD0=/b\nIMPD1=\" padded \"\nIMPD2=\n");
+
+  // One value the file cannot hold refuses the whole batch.
+  const std::string before = test::ReadFile(StoreFile());
+  EXPECT_FALSE(store.WriteProfileStrings(kImportSection, {{"IMPD0", "/c"}, {"IMPD1", "a\nb"}}));
+  EXPECT_EQ(test::ReadFile(StoreFile()), before);
+}
+
+// Two processes writing the store at the same time: each write reads the
+// file, changes its value and replaces the file, so without a lock one
+// process's value can vanish under the other's replace.
+TEST_F(SettingsStoreTest, ConcurrentWritersLoseNothing) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("fork; the INI file store");
+#else
+  constexpr int kWrites = 150;
+  std::vector<pid_t> children;
+  for (const char* prefix : {"A", "B"}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore store = state::UserSettings();
+      bool all = true;
+      for (int i = 0; i < kWrites; ++i) {
+        all = store.WriteProfileInt(kImportSection, prefix + std::to_string(i), i) && all;
+      }
+      ::_exit(all ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  SettingsStore store = state::UserSettings();
+  int lost = 0;
+  for (const char* prefix : {"A", "B"}) {
+    for (int i = 0; i < kWrites; ++i) {
+      if (store.GetProfileInt(kImportSection, prefix + std::to_string(i), -1) != i) ++lost;
+    }
+  }
+  EXPECT_EQ(lost, 0);
+#endif
 }
 
 }  // namespace

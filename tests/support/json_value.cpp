@@ -167,4 +167,18 @@ const JsonValue& ControlIn(const JsonValue& event, int id) {
   throw std::out_of_range("no control " + std::to_string(id));
 }
 
+std::string LibraryBytes(const std::string& transcriptText) {
+  std::string bytes;
+  for (std::size_t i = 0; i < transcriptText.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(transcriptText[i]);
+    if ((lead & 0xE0) == 0xC0 && i + 1 < transcriptText.size()) {
+      const auto next = static_cast<unsigned char>(transcriptText[++i]);
+      bytes.push_back(static_cast<char>(((lead & 0x1F) << 6) | (next & 0x3F)));
+    } else {
+      bytes.push_back(static_cast<char>(lead));
+    }
+  }
+  return bytes;
+}
+
 }  // namespace koraie::test

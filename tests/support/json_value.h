@@ -27,6 +27,10 @@ JsonValue ParseJson(const std::string& text);
 // The events of a transcript file, one per line.
 std::vector<JsonValue> ReadTranscript(const std::string& path);
 
+// A transcript text back as the library's bytes: transcripts carry each byte
+// as the Latin-1 character of its value, written in UTF-8.
+std::string LibraryBytes(const std::string& transcriptText);
+
 // The control with `id` in an open/close event's "controls".
 const JsonValue& ControlIn(const JsonValue& event, int id);
 

@@ -1,19 +1,12 @@
 #include "support/script_session.h"
 
+#include <cstdio>
+
 #include <atomic>
 
 #include "ui/backend.h"
 
 namespace koraie::test {
-
-std::string QuotedAnswer(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '\\' || c == '"') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 ScriptSession::ScriptSession(const std::string& answers) {
   // A new name each time, so that a library loaded by path (which keeps its
@@ -37,6 +30,24 @@ std::vector<JsonValue> ScriptSession::Events(const std::string& kind) const {
     if (event["event"].string == kind) matching.push_back(std::move(event));
   }
   return matching;
+}
+
+std::string AnswerValue(const std::string& value) {
+  std::string text = "\"";
+  for (char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      text += '\\';
+      text += c;
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      text += escape;
+    } else {
+      text += c;
+    }
+  }
+  return text + "\"";
 }
 
 }  // namespace koraie::test

@@ -9,9 +9,9 @@
 
 namespace koraie::test {
 
-// `text` as a quoted VALUE of an answers line, "\\" and "\"" escaped (a
-// Windows path holds backslashes).
-std::string QuotedAnswer(const std::string& text);
+// `value` as the VALUE of an answer line: quoted, with every byte that the
+// line could not carry as it is written as an escape.
+std::string AnswerValue(const std::string& value);
 
 class ScriptSession {
  public:

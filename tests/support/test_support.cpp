@@ -1,9 +1,14 @@
 #include "support/test_support.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <sys/utime.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include <ctime>
 
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +102,30 @@ unsigned ModeOf(const std::string& path) {
 }
 #endif
 
+long long UtcSeconds(int year, int month, int day, int hour, int minute) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+#ifdef _WIN32
+  return static_cast<long long>(::_mkgmtime64(&parts));
+#else
+  return static_cast<long long>(::timegm(&parts));
+#endif
+}
+
+bool SetModifiedTime(const std::string& path, long long seconds) {
+#ifdef _WIN32
+  struct __utimbuf64 times = {seconds, seconds};
+  return ::_utime64(path.c_str(), &times) == 0;
+#else
+  struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+#endif
+}
+
 std::string MakeSpecialFile(const TempFolder& folder) {
 #ifdef _WIN32
   static_cast<void>(folder);
@@ -111,6 +140,21 @@ std::string MakeSpecialFile(const TempFolder& folder) {
 std::string HostTree() {
   const char* tree = std::getenv("KORAIE_HOST_TREE");
   return tree ? tree : KORAIE_HOST_TREE_DEFAULT;
+}
+
+void MakeHostTreeWith(const std::string& tree, const std::string& program,
+                      const std::string& script) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(tree) / "bin";
+  fs::remove_all(tree);
+  fs::create_directories(bin);
+  for (const auto& entry : fs::directory_iterator(fs::path(HostTree()) / "bin")) {
+    if (entry.path().filename() == program) continue;
+    fs::create_symlink(entry.path(), bin / entry.path().filename());
+  }
+  if (script.empty()) return;
+  WriteFile((bin / program).string(), "#!/bin/sh\n" + script + "\n");
+  fs::permissions(bin / program, fs::perms::owner_all);
 }
 
 }  // namespace koraie::test

@@ -80,6 +80,11 @@ bool SetMode(const std::string& path, unsigned mode);
 // The permission bits of `path` itself (a link is not followed).
 unsigned ModeOf(const std::string& path);
 
+// Seconds since the epoch of a time given in UTC.
+long long UtcSeconds(int year, int month, int day, int hour, int minute);
+// Sets the time `path` was last modified; false when it cannot be set.
+bool SetModifiedTime(const std::string& path, long long seconds);
+
 // A path that exists but is neither a file nor a folder: a new fifo in
 // `folder` on POSIX (reading it without a writer would never end), the NUL
 // device on Windows.
@@ -87,5 +92,11 @@ std::string MakeSpecialFile(const TempFolder& folder);
 
 // The folder holding the stand-in translators' host tree (bin/, vkt/).
 std::string HostTree();
+
+// Makes `tree` a host tree like HostTree()'s, with bin/ linking to the
+// stand-ins, except that `program` is a shell script with `script` as its
+// body, or is missing when `script` is empty.
+void MakeHostTreeWith(const std::string& tree, const std::string& program,
+                      const std::string& script);
 
 }  // namespace koraie::test

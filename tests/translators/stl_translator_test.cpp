@@ -6,34 +6,11 @@
 
 #include "platform/files.h"
 #include "standin_harness.h"
+#include "support/stl_builders.h"
 #include "support/test_support.h"
 
 namespace koraie::test {
 namespace {
-
-const char kAsciiStl[] =
-    "solid cube\n"
-    " facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n   vertex 10 0 0\n   vertex 0 20 0\n"
-    "  endloop\n endfacet\n"
-    " facet normal 0 0 1\n  outer loop\n   vertex 10 0 0\n   vertex 10 20 -5\n   vertex 0 20 3\n"
-    "  endloop\n endfacet\n"
-    "endsolid cube\n";
-
-std::string BinaryStl(const std::vector<std::vector<float>>& triangles, std::uint32_t declared) {
-  std::string bytes(80, ' ');
-  for (int b = 0; b < 4; ++b) bytes += static_cast<char>((declared >> (8 * b)) & 0xFF);
-  for (const auto& triangle : triangles) {
-    std::vector<float> record(3, 0.0f);  // normal
-    record.insert(record.end(), triangle.begin(), triangle.end());
-    for (float value : record) {
-      std::uint32_t bits = 0;
-      std::memcpy(&bits, &value, sizeof bits);
-      for (int b = 0; b < 4; ++b) bytes += static_cast<char>((bits >> (8 * b)) & 0xFF);
-    }
-    bytes += std::string(2, '\0');
-  }
-  return bytes;
-}
 
 class StlTranslator : public ::testing::Test {
  protected:
@@ -52,7 +29,7 @@ class StlTranslator : public ::testing::Test {
 };
 
 TEST_F(StlTranslator, AsciiStl) {
-  WriteFile(folder.File("a.stl"), kAsciiStl);
+  WriteFile(folder.File("a.stl"), kAsciiStlCube);
   ASSERT_EQ(Run(true, folder.File("a.stl")), 0);
   std::string log = ReadFile(folder.File("log"));
   EXPECT_NE(log.find("Triangles: 2\n"), std::string::npos) << log;
@@ -65,7 +42,7 @@ TEST_F(StlTranslator, AsciiStl) {
 }
 
 TEST_F(StlTranslator, BinaryStl) {
-  WriteFile(folder.File("b.stl"), BinaryStl({{1, 2, 3, 4, 5, 6, 7, 8, 9.5f}}, 1));
+  WriteFile(folder.File("b.stl"), BinaryStl({{1, 2, 3, 4, 5, 6, 7, 8, 9.5f}}));
   ASSERT_EQ(Run(false, folder.File("b.stl")), 0);
   std::string log = ReadFile(folder.File("log"));
   EXPECT_NE(log.find("Triangles: 1\n"), std::string::npos) << log;
@@ -74,7 +51,7 @@ TEST_F(StlTranslator, BinaryStl) {
 }
 
 TEST_F(StlTranslator, UnreadableStl) {
-  WriteFile(folder.File("short.stl"), BinaryStl({{1, 2, 3, 4, 5, 6, 7, 8, 9}}, 2));  // says two, holds one
+  WriteFile(folder.File("short.stl"), BinaryStl({{1, 2, 3, 4, 5, 6, 7, 8, 9}}, "", 2));  // says two, holds one
   WriteFile(folder.File("open.stl"), "solid x\n facet normal 0 0 1\n outer loop\n vertex 0 0 0\n");
   WriteFile(folder.File("tiny.stl"), "abc");
   WriteFile(folder.File("nan.stl"), "solid x\n vertex nan 0 0\n vertex 0 0 0\n vertex 0 0 0\nendsolid\n");

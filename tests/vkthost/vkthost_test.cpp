@@ -190,7 +190,8 @@ TEST(Vkthost, DemoWalksThroughEveryExport) {
   EXPECT_NE(out.find("interface:     script"), std::string::npos) << out;
   std::size_t at = 0;
   for (const char* name : {"SavePrompt", "GetExportPath", "SelectFolder", "SelectFile",
-                           "ExportPart", "ExportSatPart", "ImportPart", "ImportPartWSat",
+                           "ExportPart", "ExportSatPart", "ImportPart", "ImportPart",
+                           "ImportPart", "ImportPart", "ImportPartWSat",
                            "ImportSatFile", "ImportStlFile", "ReleaseInfo"}) {
     at = out.find(std::string(": ") + name + "\n", at);
     EXPECT_NE(at, std::string::npos) << name << " is missing or out of order";
@@ -203,10 +204,18 @@ TEST(Vkthost, DemoWalksThroughEveryExport) {
   ASSERT_NE(named, std::string::npos) << out;
   const std::size_t start = named + marker.size();
   const std::string root = out.substr(start, out.find(' ', start) - start);
-  for (const char* file : {"/parts/bracket.kpr", "/parts/plate.kpr", "/parts/cube.stl"}) {
+  for (const char* file : {"/parts/bracket.kpr", "/parts/plate.kpr", "/parts/cube.stl",
+                           "/parts/housing.igs", "/parts/outline.dxf", "/parts/panel.vda",
+                           "/parts/body.sat"}) {
     EXPECT_FALSE(koraie::test::ReadFile(root + file).empty()) << root + file;
   }
   EXPECT_EQ(koraie::test::ReadFile(root + "/parts/bracket.kpr").substr(0, 8), "BRACKET\n");
+  // The exchange files to import come from the stand-ins' export side, so
+  // that their import side reads them.
+  const std::vector<std::string> iges = koraie::test::ReadLines(root + "/parts/housing.igs");
+  ASSERT_GE(iges.size(), 3u);
+  EXPECT_EQ(iges[2].substr(0, 8), "HOUSING ");
+  EXPECT_NE(koraie::test::ReadFile(root + "/parts/outline.dxf").find("LINE"), std::string::npos);
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
 
@@ -251,6 +260,70 @@ TEST(Vkthost, ConsoleBackendEndOfInputCancels) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_NE(outcome.err.find("unknown action 'bogus'"), std::string::npos) << outcome.err;
   EXPECT_NE(outcome.out.find("value=3\nreturn=0\n"), std::string::npos) << outcome.out;
+}
+
+// The demo answered by a script: the option forms of the exports are
+// cancelled, and each import step opens its own kind and translates it.
+TEST(Vkthost, DemoImportsThroughEveryKind) {
+  koraie::test::TempFolder folder;
+  const std::string answers = folder.File("answers");
+  koraie::test::WriteFile(
+      answers,
+      // SavePrompt, SelectFolder, SelectFile, five ExportPart, ExportSatPart
+      "cancel\ncancel\ncancel\ncancel\ncancel\ncancel\ncancel\ncancel\ncancel\n"
+      "form 2005\n"
+      "dblclick 2047 housing.igs\n"
+      "form 2011\n"
+      "click 1\n"
+      "form 2002\n"
+      "click 1\n"
+      "form 2005\n"
+      "dblclick 2047 outline.dxf\n"
+      "form 2014\n"
+      "set 2033 OUTLINE\n"
+      "click 2062\n"
+      "click 1\n"
+      "form 2002\n"
+      "click 1\n"
+      "form 2005\n"
+      "dblclick 2047 panel.vda\n"
+      "form 2015\n"
+      "set 2033 PANEL\n"
+      "click 1\n"
+      "form 2002\n"
+      "click 1\n"
+      "form 2005\n"
+      "dblclick 2047 plate.kpr\n"
+      "form 2016\n"
+      "set 2033 PLATE COPY\n"
+      "click 2060\n"
+      "click 1\n"
+      "form 2002\n"
+      "click 1\n"
+      "form 2005\n"
+      "dblclick 2047 body.sat\n"
+      "form 2019\n"
+      "click 1\n"
+      "cancel\n"
+      "cancel\n");
+  koraie::test::EnvGuard env;
+  env.Set("KORA_IE_UI", "script");
+  env.Set("KORA_IE_SCRIPT", answers);
+  env.Set("KORA_IE_TRANSCRIPT", folder.File("transcript"));
+  const Outcome outcome = RunHost({"--library", VKTHOST_REAL_LIBRARY, "demo"});
+  const std::string& out = outcome.out;
+  EXPECT_NE(out.find("partName=HOUSING\n"), std::string::npos) << out;
+  for (const char* name : {"HOUSING", "OUTLINE", "PANEL", "PLATE COPY"}) {
+    const std::size_t at = out.find(std::string("partName=") + name + "\npartPath=");
+    ASSERT_NE(at, std::string::npos) << name << "\n" << out;
+    const std::size_t start = out.find("partPath=", at) + 9;
+    const std::string path = out.substr(start, out.find('\n', start) - start);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_NE(out.find("result=1\n", start), std::string::npos);
+  }
+  EXPECT_NE(out.find("partName=FROM SAT\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("result=3\n"), std::string::npos) << out;
+  EXPECT_EQ(koraie::test::ReadFile(folder.File("transcript")).find("\"error\""), std::string::npos);
 }
 
 }  // namespace

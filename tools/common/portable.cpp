@@ -6,7 +6,15 @@
 #include <stdlib.h>
 
 #ifdef _WIN32
+#include <process.h>
 #include <windows.h>
+#else
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+extern char** environ;
 #endif
 
 namespace portable {
@@ -23,6 +31,33 @@ void SetVariable(const std::string& name, const char* value) {
   } else {
     ::unsetenv(name.c_str());
   }
+#endif
+}
+
+int RunAndWait(const std::vector<std::string>& words) {
+  std::fflush(nullptr);
+#ifdef _WIN32
+  // _spawnv joins the words into one command line, so each is quoted.
+  std::vector<std::string> quoted;
+  for (const std::string& word : words) {
+    quoted.push_back(word.find_first_of(" \t") == std::string::npos && !word.empty() ? word
+                                                                                     : "\"" + word + "\"");
+  }
+  std::vector<const char*> argv;
+  for (const std::string& word : quoted) argv.push_back(word.c_str());
+  argv.push_back(nullptr);
+  return static_cast<int>(::_spawnv(_P_WAIT, words[0].c_str(), argv.data()));
+#else
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -69,6 +70,10 @@ inline std::tm LocalTime(std::time_t when) {
 
 // Sets (or with `value` null removes) an environment variable of this process.
 void SetVariable(const std::string& name, const char* value);
+
+// Runs the program words[0] with `words` as its arguments (argv[0] first)
+// and waits; its exit status, or -1 when it could not be started.
+int RunAndWait(const std::vector<std::string>& words);
 
 // A new folder `prefix` + some unique text inside `base`; empty when none
 // could be made.

@@ -26,11 +26,71 @@ bool WriteBytes(const fs::path& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+// The start of an IGES file: a Start line and a Global line in fixed columns.
+std::string IgesSample() {
+  auto line = [](std::string text, char section, int number) {
+    text.resize(72, ' ');
+    const std::string digits = std::to_string(number);
+    return text + section + std::string(7 - digits.size(), ' ') + digits + "\n";
+  };
+  return line("HOUSING written for the vkthost demo", 'S', 1) +
+         line("1H,,1H;,7HHOUSING,11Hhousing.igs;", 'G', 1);
+}
+
+// Runs `program` with `arguments` as its own words and waits; true when it
+// ended with status 0.
+bool RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {program.string() + portable::kProgramSuffix};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return portable::RunAndWait(words) == 0;
+}
+
+// IGES, DXF and VDA-FS files that the stand-in translators can import,
+// written by their export side from the legible part `source`.
+bool WriteExchangeFiles(const fs::path& bin, const fs::path& source, const fs::path& parts,
+                        const fs::path& scratch) {
+  const std::string log = "l=" + (scratch / "exchange.log").string();
+  const fs::path directives = scratch / "vda_export.txt";
+  const std::string in = "i=" + source.string();
+  auto out = [&parts](const char* name) { return "o=" + (parts / name).string(); };
+  return WriteBytes(directives, "*FROM,KORA VKT\n*TO,VDA\n") &&
+         RunProgram(bin / "igesout", {in, out("housing.igs"), "name=HOUSING", "av=yes", log}) &&
+         RunProgram(bin / "roduvev", {"tm=ad", in, out("outline.dxf"), "tr=n", log}) &&
+         RunProgram(bin / "zarizaro", {in, out("panel.vda"), "d=" + directives.string(), log});
+}
+
 standin::VktPart SamplePart(const std::string& name, int sheet, double size) {
   standin::VktPart part = standin::NewPart(name, sheet);
   part.segments = {{0, 0, size, 0}, {size, 0, size, size / 2}, {size, size / 2, 0, size / 2},
                    {0, size / 2, 0, 0}};
   return part;
+}
+
+// The host writes the part it exports to a file of its own, and the export
+// deletes that file; every export step gets one: the legible bracket or the
+// binary plate.
+struct HostPart {
+  const char* kind;  // the export kind, as ExportPart takes it
+  const char* title;
+  const char* file;
+  bool binary;
+};
+const HostPart kHostParts[] = {
+    {"2", "Export to IGES", "host_iges.kpr", false},
+    {"3", "Export to DXF", "host_dxf.kpr", false},
+    {"4", "Export to VDA-FS", "host_vda.kpr", true},
+    {"5", "Export to a VKT Part file", "host_copy.kpr", true},
+    {"11", "Export to Pro/ENGINEER", "host_proe.kpr", false},
+};
+
+bool WriteHostParts(const fs::path& folder) {
+  for (const HostPart& part : kHostParts) {
+    const std::string bytes = part.binary
+                                  ? standin::BinaryPartBytes(SamplePart("PLATE", 2, 300))
+                                  : standin::LegiblePartText(SamplePart("BRACKET", 1, 120));
+    if (!WriteBytes(folder / part.file, bytes)) return false;
+  }
+  return true;
 }
 
 // The demo's own folder tree under the system's temporary folder.
@@ -69,8 +129,14 @@ bool Prepare(DemoInstallation& demo, std::string& problem) {
       WriteBytes(demo.parts / "cube.stl",
                  "solid cube\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 1\n"
                  "   vertex 1 0 1\n   vertex 0 1 1\n  endloop\n endfacet\nendsolid cube\n") &&
-      WriteBytes(demo.work / "host_part.kpr",
-                 standin::LegiblePartText(SamplePart("BRACKET", 1, 120)));
+      WriteBytes(demo.parts / "housing.igs", IgesSample()) &&
+      WriteBytes(demo.parts / "outline.dxf",
+                 "999\nvkthost demo\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n") &&
+      WriteBytes(demo.parts / "panel.vda", "DEMO     = HEADER / 1\nVDAFS VERSION : 2.0\n") &&
+      WriteBytes(demo.parts / "body.sat", "700 0 1 0\n") &&
+      WriteHostParts(demo.work) &&
+      (!demo.standIns || WriteExchangeFiles(demo.hostTree / "bin", demo.parts / "bracket.kpr",
+                                            demo.parts, demo.root));
   if (!written) {
     problem = "cannot write the sample parts in " + demo.parts.string();
     return false;
@@ -109,7 +175,8 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
               "library:       %s\n"
               "installation:  %s%s\n"
               "work folder:   %s\n"
-              "sample parts:  %s (bracket.kpr legible, plate.kpr binary, cube.stl)\n"
+              "sample files:  %s (bracket.kpr legible, plate.kpr binary, IGES, DXF,\n"
+              "               VDA-FS and SAT files, cube.stl)\n"
               "interface:     %s\n",
               libraryPath.c_str(), demo.hostTree.string().c_str(),
               demo.standIns ? " (the stand-in translators)" : " (no translators built)",
@@ -117,7 +184,7 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
 
   const std::string parts = demo.parts.string();
   const std::string exports = demo.exports.string();
-  const std::vector<Step> steps = {
+  std::vector<Step> steps = {
       {"Save prompt", "The host asks whether to save, with an editable number: press FILE or Quit.",
        "SavePrompt", {"Save Sheet", "The part BRACKET has changed.\nSave it before leaving?",
                       "Sheet number", "1"}},
@@ -130,20 +197,47 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
        {"Select a Parts Folder", "", "", parts}},
       {"Select a file", "Pick an existing part file, starting in the folder just chosen.",
        "SelectFile", {"Select a Part File", "*.kpr", "1"}},
-      {"Export to DXF", "Export the host's part to a DXF file.", "ExportPart",
-       {"3", exports, (demo.work / "host_part.kpr").string()}},
       {"Export to SAT", "Choose the path and version of a SAT file.", "ExportSatPart",
        {exports, "BRACKET", "1", "0"}},
-      {"Import a part", "Browse the parts folder and import a part.", "ImportPart", {parts}},
-      {"Import with SAT", "The import browser, also offering SAT files.", "ImportPartWSat",
-       {parts, "1"}},
-      {"Import a SAT file", "Choose a SAT file for the host to read.", "ImportSatFile", {parts}},
+      {"Import a part",
+       "The import browser on the parts folder: click a column header to sort (again for the "
+       "other direction), the folder button to browse elsewhere, the history list to go back; "
+       "double-click housing.igs, name and form the new part and translate it (cube.stl is "
+       "refused, and so is body.sat here).",
+       "ImportPart", {parts}},
+      {"Import DXF", "Double-click outline.dxf: the DXF translator, then the part converter "
+                     "gives the new part its name and sheet.",
+       "ImportPart", {parts}},
+      {"Import VDA-FS", "Double-click panel.vda: the VDA-FS translator with the standard "
+                        "directives, then the part converter.",
+       "ImportPart", {parts}},
+      {"Import a part file", "Double-click plate.kpr: a copy under a new name, sheet and form.",
+       "ImportPart", {parts}},
+      {"Import with SAT",
+       "The import browser, also listing SAT files as such: double-click body.sat to choose "
+       "the name, sheet, units and standard the host reads it with.",
+       "ImportPartWSat", {parts, "1"}},
+      {"Import a SAT file",
+       "Only SAT files are listed: double-click body.sat to hand its path to the host.",
+       "ImportSatFile", {parts}},
       {"Import an STL file", "Convert cube.stl for the host.", "ImportStlFile",
        {(demo.parts / "cube.stl").string()}},
       {"Release information",
        "Read the notes of new features of this library: pick a release, press a feature.",
        "ReleaseInfo", {}},
   };
+  // The exports come after the selections, each kind once: the form of the
+  // kind, the translator, and the results window with the file made.
+  std::vector<Step> exportSteps;
+  for (const HostPart& part : kHostParts) {
+    exportSteps.push_back({part.title,
+                           part.binary ? "Export the binary plate: it is first copied to ASCII, "
+                                         "then translated."
+                                       : "Export the legible bracket.",
+                           "ExportPart",
+                           {part.kind, exports, (demo.work / part.file).string()}});
+  }
+  steps.insert(steps.begin() + 4, exportSteps.begin(), exportSteps.end());
   int failures = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];

@@ -43,4 +43,18 @@ int ChangeDirectory(const std::string& path) {
 
 long long NowSeconds() { return static_cast<long long>(std::time(nullptr)); }
 
+LocalTime LocalTimeOf(long long seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm parts{};
+  LocalTime local;
+  if (static_cast<long long>(time) != seconds || !::localtime_r(&time, &parts)) return local;
+  local.year = parts.tm_year + 1900;
+  local.month = parts.tm_mon + 1;
+  local.day = parts.tm_mday;
+  local.hour = parts.tm_hour;
+  local.minute = parts.tm_min;
+  local.second = parts.tm_sec;
+  return local;
+}
+
 }  // namespace koraie::platform

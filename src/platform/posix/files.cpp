@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace koraie::platform {
 
@@ -157,6 +158,54 @@ bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   return true;
 }
 
+bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files) {
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return false;
+  const int folder = ::dirfd(dir);
+  while (struct dirent* entry = ::readdir(dir)) {
+    if (entry->d_type == DT_DIR) continue;
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    struct stat info;
+    if (::fstatat(folder, entry->d_name, &info, 0) != 0 || S_ISDIR(info.st_mode)) continue;
+    FolderFile file;
+    file.name = entry->d_name;
+    file.size = static_cast<long long>(info.st_size);
+    file.modified = static_cast<long long>(info.st_mtime);
+    file.special = !S_ISREG(info.st_mode);
+    files.push_back(std::move(file));
+  }
+  ::closedir(dir);
+  return true;
+}
+
+int ReadFileHead(const std::string& path, std::size_t limit, std::string& head) {
+  head.clear();
+  int fd;
+  do {
+    // Without waiting, so that a file replaced by a pipe since it was listed
+    // cannot hold the open.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  struct stat info;
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = ENODEV;
+  }
+  if (error == 0) {
+    head.resize(limit);
+    std::size_t got = 0;
+    error = ReadFileHandle(fd, head.data(), limit, got);
+    head.resize(error == 0 ? got : 0);
+  }
+  ::close(fd);
+  return error;
+}
+
 int EraseFile(const std::string& path) {
   if (::unlink(path.c_str()) == 0) return 0;
   return errno;
@@ -209,6 +258,18 @@ std::string MakeTemporaryFolder(const std::string& prefix) {
   return pattern;
 }
 
+bool NameTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content) {
   content.clear();
   // Non-blocking, so that a pipe planted at the name is never waited on.
@@ -253,5 +314,11 @@ int MakePrivateFolder(const std::string& path) {
 }
 
 std::string UserKey() { return std::to_string(static_cast<unsigned long>(::geteuid())); }
+
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix) {
+  std::string pattern = folder + "/" + prefix + "XXXXXX";
+  if (!::mkdtemp(pattern.data())) return std::string();
+  return pattern;
+}
 
 }  // namespace koraie::platform

@@ -1,8 +1,12 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -143,6 +147,36 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// Holds an exclusive advisory lock on the store's lock file while it lives.
+// The store itself cannot carry the lock: every write replaces its file.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& storePath) {
+    const std::string path = storePath + ".lock";
+    do {
+      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0) return;
+    int locked;
+    do {
+      locked = ::flock(fd_, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~StoreLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 std::string SettingsStorePath(const std::string& company, const std::string& application) {
@@ -178,30 +212,38 @@ int SettingsStore::GetProfileInt(std::string_view section, std::string_view entr
 
 bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
                                        std::string_view value) {
-  if (path_.empty() || !ValidSectionName(section) || !ValidEntryName(entry) ||
-      HasLineBreak(value)) {
-    return false;
+  return WriteProfileStrings(section, {{std::string(entry), std::string(value)}});
+}
+
+bool SettingsStore::WriteProfileStrings(std::string_view section, const Values& values) {
+  if (path_.empty() || !ValidSectionName(section)) return false;
+  for (const auto& [entry, value] : values) {
+    if (!ValidEntryName(entry) || HasLineBreak(value)) return false;
   }
+  const std::string folder = FolderOf(path_);
+  if (!folder.empty() && MakeFolderTree(folder) != 0) return false;
+  const StoreLock lock(path_);
+  if (!lock.Held()) return false;
+
   std::optional<std::vector<std::string>> lines = ReadLines(path_);
   if (!lines) return false;
-
-  const Location found = Find(*lines, section, entry);
-  if (found.entry != std::string::npos) {
-    const std::string storedName(EntryOf((*lines)[found.entry])->name);
-    (*lines)[found.entry] = storedName + "=" + StoredForm(value);
-  } else if (found.section != std::string::npos) {
-    lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(found.lastInSection + 1),
-                  std::string(entry) + "=" + StoredForm(value));
-  } else {
-    if (!lines->empty() && !Trim(lines->back()).empty()) lines->emplace_back();
-    lines->push_back("[" + std::string(section) + "]");
-    lines->push_back(std::string(entry) + "=" + StoredForm(value));
+  for (const auto& [entry, value] : values) {
+    const Location found = Find(*lines, section, entry);
+    if (found.entry != std::string::npos) {
+      const std::string storedName(EntryOf((*lines)[found.entry])->name);
+      (*lines)[found.entry] = storedName + "=" + StoredForm(value);
+    } else if (found.section != std::string::npos) {
+      lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(found.lastInSection + 1),
+                    entry + "=" + StoredForm(value));
+    } else {
+      if (!lines->empty() && !Trim(lines->back()).empty()) lines->emplace_back();
+      lines->push_back("[" + std::string(section) + "]");
+      lines->push_back(entry + "=" + StoredForm(value));
+    }
   }
 
   std::string content;
   for (const std::string& line : *lines) content += line + "\n";
-  const std::string folder = FolderOf(path_);
-  if (!folder.empty() && MakeFolderTree(folder) != 0) return false;
   return ReplaceFileContent(path_, content) == 0;
 }
 

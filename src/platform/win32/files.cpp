@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <random>
 
 #include "platform/paths.h"
 #include "platform/win32/wide_text.h"
@@ -188,6 +189,54 @@ bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   return true;
 }
 
+bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files) {
+  const std::string pattern =
+      path.empty() || IsPathSeparator(path.back()) ? path + "*" : path + kPathSeparator + "*";
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW(win32::Widen(pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    FolderFile file;
+    file.name = win32::Narrow(found.cFileName);
+    file.size = (static_cast<long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    file.modified = SecondsSinceEpoch(found.ftLastWriteTime);
+    file.special = (found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) != 0;
+    files.push_back(std::move(file));
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return true;
+}
+
+int ReadFileHead(const std::string& path, std::size_t limit, std::string& head) {
+  head.clear();
+  HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return win32::LastErrno();
+  int error = 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    error = ENODEV;
+  } else if (!::GetFileInformationByHandle(file, &info)) {
+    error = win32::LastErrno();
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    error = EISDIR;
+  }
+  std::string buffer(error == 0 ? limit : 0, '\0');
+  std::size_t filled = 0;
+  while (error == 0 && filled < limit) {
+    DWORD got = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(limit - filled, 1u << 30));
+    if (!::ReadFile(file, buffer.data() + filled, chunk, &got, nullptr)) error = win32::LastErrno();
+    if (got == 0) break;
+    filled += got;
+  }
+  ::CloseHandle(file);
+  if (error == 0) head.assign(buffer.data(), filled);
+  return error;
+}
+
 int EraseFile(const std::string& path) {
   return ::DeleteFileW(win32::Widen(path).c_str()) ? 0 : win32::LastErrno();
 }
@@ -298,6 +347,43 @@ int MakePrivateFolder(const std::string& path) {
   if (attributes == kNoAttributes) return win32::LastErrno();
   const bool safe = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
   return safe ? 0 : EPERM;
+}
+
+bool NameTaken(const std::string& path) { return Attributes(path) != kNoAttributes; }
+
+namespace {
+
+// The volume and file number of what `path` names.
+bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool known = ::GetFileInformationByHandle(file, &info) != 0;
+  ::CloseHandle(file);
+  return known;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION first{};
+  BY_HANDLE_FILE_INFORMATION second{};
+  if (!FileIdentity(a, first) || !FileIdentity(b, second)) return false;
+  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
+std::string MakePrivateFolderIn(const std::string& folder, const std::string& prefix) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = folder + kPathSeparator + prefix;
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    if (::CreateDirectoryW(win32::Widen(name).c_str(), nullptr)) return name;
+    if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  return std::string();
 }
 
 std::string UserKey() {

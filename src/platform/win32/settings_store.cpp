@@ -136,6 +136,17 @@ bool SettingsStore::WriteProfileString(std::string_view section, std::string_vie
   return WriteValue(path_, section, entry, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), size);
 }
 
+bool SettingsStore::WriteProfileStrings(std::string_view section, const Values& values) {
+  if (path_.empty() || !ValidSectionName(section)) return false;
+  for (const auto& [entry, value] : values) {
+    if (!ValidName(entry) || value.find('\0') != std::string::npos) return false;
+  }
+  for (const auto& [entry, value] : values) {
+    if (!WriteProfileString(section, entry, value)) return false;
+  }
+  return true;
+}
+
 bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
   const DWORD number = static_cast<DWORD>(value);
   return WriteValue(path_, section, entry, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);

@@ -72,6 +72,12 @@ void ListView::Sync(const ControlState& state) {
   QSignalBlocker blocker(this);
   SyncColumns(state.columns);
   SyncRows(state.rows, state.columns);
+  // The header shows the form's last sort; the widget itself never sorts.
+  header()->setSortIndicatorShown(state.sortColumn >= 0);
+  if (state.sortColumn >= 0) {
+    header()->setSortIndicator(state.sortColumn,
+                               state.sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  }
   for (int i = 0; i < topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = topLevelItem(i);
     bool selected = state.rows[static_cast<std::size_t>(i)].selected;

@@ -1,0 +1,31 @@
+// The fuzz input becomes a file that the import browser lists and opens: its
+// list type by name and its import kind by its first lines and its header.
+#include <cstdint>
+#include <string>
+
+#include "fuzz_input_file.h"
+#include "import/file_recognition.h"
+#include "state/import_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const koraie::fuzz::FuzzInputFolder folder;
+  const std::string path = folder.Write("input.dat", data, size);
+  if (path.empty()) return 0;
+  const std::string head(reinterpret_cast<const char*>(data),
+                         size < koraie::import::kClassifyReadLimit ? size
+                                                                   : koraie::import::kClassifyReadLimit);
+
+  const int kind = koraie::import::ClassifyImportFile(path);
+  if (kind < koraie::import::kNotImportable || kind > koraie::import::kSat ||
+      kind == koraie::import::kSat) {
+    __builtin_trap();  // a file not named .sat is never a SAT file
+  }
+  // What the first lines decide, the file decides the same way.
+  const int byLines = koraie::import::ClassifyLeadingLines(head);
+  if (byLines != koraie::import::kNotImportable && byLines != kind) __builtin_trap();
+
+  koraie::state::Import().satListed = size % 2 == 0;
+  const koraie::import::FileType type = koraie::import::FileTypeByExtension(path);
+  if (type.code != koraie::import::kPlainFile || type.typeText != "File") __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The export driver: ExportPart, ExportSatPart and GetExportPath as the
+// entry points hand them over, after the environment was prepared.
+#include <optional>
+#include <string>
+
+#include "koraie/koraie.h"
+#include "partfile/part_info.h"
+
+namespace koraie::exporting {
+
+// Export kinds the host passes to ExportPart.
+enum ExportKind : int {
+  kExportKindIges = 2,
+  kExportKindDxf = 3,
+  kExportKindVda = 4,
+  kExportKindPartCopy = 5,
+  kExportKindProE = 11,
+};
+
+// Results handed to the host.
+constexpr int kExportDone = KORAIE_RESULT_DONE;
+constexpr int kExportCancelled = KORAIE_RESULT_CANCELLED;
+
+// The longest folders the driver's records and forms hold; a longer one
+// from the host is refused, never cut (a cut path names another file).
+constexpr std::size_t kDestinationFolderLimit = 259;
+constexpr std::size_t kSourceFolderLimit = 263;
+constexpr std::size_t kSatFolderLimit = 256;
+
+// Exports the host's part at `sourcePath` as `kind`; kExportDone or
+// kExportCancelled. The host's part file and the run's log and error files
+// are deleted on every way through.
+int ExportPart(int kind, const std::string& defaultFolder, const std::string& sourcePath);
+
+struct SatChoice {
+  std::string path;  // without extension
+  int version = 0;
+};
+
+// Asks where to write a SAT file of the part described and in which version.
+std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
+                                       const std::string& partName, int sheet, int binaryFlag);
+
+// baseFolder + separator + "export" + the time key.
+std::string GetExportPath(const std::string& baseFolder);
+
+// The "From" texts of the option forms.
+std::string SourceDescription(const partfile::PartInfo& info);
+constexpr const char kNoSourceDescription[] = "Error obtaining source Part Information!";
+std::string SatSourceDescription(const std::string& partName, int sheet, int binaryFlag);
+
+// A sheet text as a decimal number; 0 when it is empty or not a number.
+int SheetNumberOf(const std::string& text);
+
+// Our message for a folder or path from the host that does not fit.
+std::string TooLongText(const std::string& what, const std::string& value, std::size_t limit);
+
+}  // namespace koraie::exporting

@@ -1,0 +1,51 @@
+#pragma once
+// The browsing frame of the three import exports: the flags and folders of
+// the call, the browser shown modally, and the handler of an opened file.
+#include <functional>
+#include <string>
+
+namespace koraie::import {
+
+enum class ImportCall {
+  Part,         // ImportPart: VKT Part, IGES, DXF and VDA-FS files
+  PartWithSat,  // ImportPartWSat: the same, and SAT files for the host
+  SatFile,      // ImportSatFile: SAT files only, handed to the host as they are
+};
+
+// How the browser ended.
+enum class BrowseOutcome { Cancelled, Imported, SatChosen };
+
+// The caption and texts of the refusal of a file no rule recognises.
+constexpr const char* kRefusalCaption = "   ERROR";
+std::string RefusalText();
+// ImportPart's refusal of a SAT file: it makes no VKT Part of one.
+constexpr const char kSatRefusalText[] =
+    "The selected file is a SAT File.\n"
+    "A SAT File cannot be imported into a VKT Part here.\n";
+
+// The part name a SAT file gets when none is given.
+constexpr const char kSatPartName[] = "FROM SAT";
+
+// Lets the user choose the folder to browse into the settings' sourceFolder;
+// true when one was chosen.
+using FolderChooser = std::function<bool()>;
+
+// Runs one import call after the frame has prepared the environment: sets
+// the SAT flags (`satSwitch` is ImportPartWSat's listing switch), the source
+// and destination folders from `hostFolder` and the last browsed folder,
+// and shows the browser until a file is imported or chosen, or the user
+// cancels.
+BrowseOutcome RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
+                               const FolderChooser& chooseFolder);
+
+// The handler of a double-clicked file of the browser in `call`: classifies
+// it and deals with it by kind - the option form, the translation and its
+// results, or the SAT choice. True when the browser is to end with OK. The
+// attempt's log and error files are gone when it returns.
+bool ImportSelectedFile(const std::string& fileName, ImportCall call);
+
+// Where the last import wrote its part: the destination folder, or the
+// source's folder when the host gave none, and the output file name.
+std::string MadePartPath();
+
+}  // namespace koraie::import

@@ -1,0 +1,16 @@
+#pragma once
+// Values that a shell would act on, for tests that check they reach a
+// translator as plain words and run nothing else.
+#include <string>
+#include <vector>
+
+namespace koraie::test {
+
+// {M} in a value stands for the path of a marker file that a shell acting on
+// the value would create.
+extern const std::vector<std::string> kHostileValues;
+
+// `value` with every {M} replaced by `marker`.
+std::string WithMarker(std::string value, const std::string& marker);
+
+}  // namespace koraie::test
