@@ -44,6 +44,8 @@ trap cleanup EXIT
 mkdir -p build-win64
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine_dir/wine64" wineboot --init >/dev/null 2>&1
+  # The new prefix is complete once its server has ended.
+  "$wine_dir/wineserver" -w
 fi
 # One server for the whole run: a server started by a test would hold
 # ctest's output pipe open until it exits.
@@ -60,11 +62,14 @@ registry 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
 cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Debug \
       -DKORAIE_BUILD_TESTS=ON -DKORAIE_BUILD_BENCH=OFF -DKORAIE_BUILD_FUZZ=OFF >/dev/null
 cmake --build build-win64 -j "$jobs"
-# One test at a time: the settings store of a test program is one registry key.
-ctest --test-dir build-win64 --output-on-failure --timeout 120
 
+# The 32-bit DLL, the host simulator and the stand-ins: built, and the DLL's
+# export table checked.
 cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKORAIE_WINDOWS_ARCH=i686 \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORAIE_BUILD_TESTS=OFF -DKORAIE_BUILD_BENCH=OFF \
       -DKORAIE_BUILD_FUZZ=OFF >/dev/null
 cmake --build build-win32 -j "$jobs" --target koraie vkthost koraie_hosttree
 tests/e2e/check_dll_exports.sh i686-w64-mingw32-objdump build-win32/src/koraie.dll
+
+# One test at a time: the settings store of a test program is one registry key.
+ctest --test-dir build-win64 --output-on-failure --timeout 120

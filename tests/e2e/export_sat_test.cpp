@@ -20,7 +20,7 @@ TEST_F(ExportSatTest, FirstCallOffersVersion4AndFormsTheName) {
   const SatOutcome outcome = ExportSat("form 2018\nclick 1\n");
   EXPECT_EQ(outcome.result, 3);
   EXPECT_EQ(outcome.version, 6);
-  EXPECT_TRUE(std::regex_match(outcome.path, std::regex(exports + "/housing_1[0-9a-z]{6}")))
+  EXPECT_TRUE(std::regex_match(outcome.path, std::regex(exports + Native("/housing_1[0-9a-z]{6}"))))
       << outcome.path;
   const std::vector<JsonValue> opened = Events("open");
   ASSERT_EQ(opened.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(ExportSatTest, PathsByTypedNameAndSwitches) {
     const SatOutcome outcome = ExportSat(c.answers + "click 1\n", "Housing", 1, c.binaryFlag);
     env.Unset("KORA_NO_HASH_CODE");
     EXPECT_EQ(outcome.result, 3);
-    EXPECT_TRUE(std::regex_match(outcome.path, std::regex(exports + "/" + c.expected)))
+    EXPECT_TRUE(std::regex_match(outcome.path, std::regex(exports + Native("/") + c.expected)))
         << outcome.path;
     EXPECT_EQ(ControlIn(Events("open")[0], 2048)["text"].string,
               " Part Name = Housing\n Sheet = 1\n Format = " + c.format + "\n");
@@ -92,7 +92,7 @@ TEST_F(ExportSatTest, EmptyFolderIsAskedFor) {
 TEST_F(ExportSatTest, LastChosenFolderWinsOverTheHosts) {
   state::Settings().lastExportFolder = folder.File("chosen");
   const SatOutcome outcome = ExportSat("set 2084 part\nclick 1\n");
-  EXPECT_EQ(outcome.path, folder.File("chosen") + "/part");
+  EXPECT_EQ(outcome.path, folder.File("chosen") + Native("/part"));
 }
 
 TEST_F(ExportSatTest, TooLongFolderIsRefused) {

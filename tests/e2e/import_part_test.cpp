@@ -25,7 +25,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
 }
 
-std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string BaseName(const std::string& path) { return path.substr(path.rfind(kNativeSeparator) + 1); }
 
 // The formed file name of `name` on `sheet` without time key and extension.
 std::string FormedStem(const std::string& name, int sheet) {
@@ -66,7 +66,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
     for (bool binary : {false, true}) {
       SCOPED_TRACE(std::string(kind.extension) + (binary ? " to binary" : " to ASCII"));
       const std::string fileName = std::string("incoming ") + kind.extension + "." + kind.extension;
-      std::string source = incoming + "/" + fileName;
+      std::string source = incoming + Native("/") + fileName;
       if (std::string(kind.extension) == "kpr") {
         // From the other form than the one it is imported to.
         const std::string host = HostPart(!binary, "HOUSING", 7);
@@ -86,7 +86,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       EXPECT_EQ(outcome.sheet, 4);
       EXPECT_EQ(outcome.ascii, binary ? 0 : 1);
       EXPECT_EQ(state::Settings().translationType, kind.translationType);
-      EXPECT_EQ(outcome.path, exports + "/" + state::Settings().outputFileName);
+      EXPECT_EQ(outcome.path, exports + Native("/") + state::Settings().outputFileName);
       EXPECT_TRUE(StartsWith(BaseName(outcome.path), FormedStem("NEW ONE", 4))) << outcome.path;
       EXPECT_EQ(outcome.path.substr(outcome.path.size() - 4), ".kpr");
 
@@ -132,8 +132,8 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       ASSERT_EQ(runs.size(), Programs(extension, binary).size());
       const RecordedRun& first = runs[0];
       const std::string log = Value(first, "l");
-      EXPECT_TRUE(StartsWith(log, work + "/tlog")) << log;
-      const std::string source = incoming + "/" + name;
+      EXPECT_TRUE(StartsWith(log, work + Native("/tlog"))) << log;
+      const std::string source = incoming + Native("/") + name;
       const std::string temporary = Value(first, "o");
       if (extension == "igs") {
         const std::string output = binary ? temporary : outcome.path;
@@ -146,15 +146,15 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       } else {
         EXPECT_EQ(first.args, (std::vector<std::string>{"i=" + source, "o=" + temporary,
                                                         "d=" + Value(first, "d"), "l=" + log}));
-        EXPECT_TRUE(StartsWith(Value(first, "d"), work + "/tvda")) << Value(first, "d");
+        EXPECT_TRUE(StartsWith(Value(first, "d"), work + Native("/tvda"))) << Value(first, "d");
         EXPECT_EQ(Value(first, "d").substr(Value(first, "d").size() - 4), ".txt");
       }
       if (runs.size() == 1) continue;
-      EXPECT_TRUE(StartsWith(temporary, work + "/tempprt")) << temporary;
+      EXPECT_TRUE(StartsWith(temporary, work + Native("/tempprt"))) << temporary;
       const RecordedRun& second = runs[1];
       const std::string messageLog = Value(second, "ml");
-      EXPECT_TRUE(StartsWith(messageLog, work + "/tlog2")) << messageLog;
-      EXPECT_TRUE(StartsWith(Value(second, "e"), work + "/terr"));
+      EXPECT_TRUE(StartsWith(messageLog, work + Native("/tlog2"))) << messageLog;
+      EXPECT_TRUE(StartsWith(Value(second, "e"), work + Native("/terr")));
       std::vector<std::string> expected = {
           std::string("t=") + (binary ? "atb" : "ata"), "i=" + temporary, "o=" + outcome.path};
       if (extension != "igs") {
@@ -249,6 +249,7 @@ TEST_F(ImportPartTest, DxfTraceAndChosenDirectivesReachTheTranslator) {
 }
 
 TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOne) {
+  KORAIE_SKIP_ON_WINDOWS("the translator is replaced by a /bin/sh script");
   ExchangeFile("vda", "v.vda");
   const std::string chosen = folder.File("chosen.txt");
   WriteFile(chosen, std::string("*FROM,VDA\n*TO,KORA VKT\n"));
@@ -272,7 +273,7 @@ TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOn
 }
 
 TEST_F(ImportPartTest, PartCopyOpensOnTheSourcesDescriptionSheetAndForm) {
-  WriteFile(incoming + "/housing.kpr", ReadFile(HostPart(true, "HOUSING", 7)));
+  WriteFile(incoming + Native("/housing.kpr"), ReadFile(HostPart(true, "HOUSING", 7)));
   state::Settings().outputFormat = 'A';
   const Outcome outcome =
       ImportPart(OpenAndConfirm("housing.kpr", 2016, "set 2033 COPY\n"), exports);
@@ -293,13 +294,13 @@ TEST_F(ImportPartTest, EmptyHostFolderWritesAndHandsBackThePartBesideItsSource) 
   ExchangeFile("dxf", "d.dxf");
   const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 HERE\n"), "");
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
-  EXPECT_EQ(outcome.path, incoming + "/" + state::Settings().outputFileName);
+  EXPECT_EQ(outcome.path, incoming + Native("/") + state::Settings().outputFileName);
   EXPECT_TRUE(platform::PathExists(outcome.path));
 }
 
 TEST_F(ImportPartTest, HostFolderWithBackslashesComesBackWithSlashes) {
   ExchangeFile("dxf", "d.dxf");
-  const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 S\n"), exports + "/");
+  const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 S\n"), exports + Native("/"));
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
   EXPECT_EQ(outcome.path.find('\\'), std::string::npos);
   EXPECT_TRUE(platform::PathExists(outcome.path)) << outcome.path;
@@ -319,7 +320,7 @@ TEST_F(ImportPartTest, CancelledFormKeepsTheBrowserOpenAndRunsNothing) {
 
 TEST_F(ImportPartTest, RefusalsKeepTheFormOpen) {
   ExchangeFile("dxf", "d.dxf");
-  WriteFile(exports + "/taken1.kpr", "x");  // a part of that name exists
+  WriteFile(exports + Native("/taken1.kpr"), "x");  // a part of that name exists
   state::Settings().outputFormat = 'A';
   // Blanks only, then a name whose part exists, then a good one.
   Outcome outcome = ImportPart(
@@ -367,7 +368,7 @@ TEST_F(ImportPartTest, ExistingDestinationIsRefused) {
 // SAT files: ImportPartWSat hands back the chosen file with the form's
 // choices; ImportPart refuses them.
 TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
-  WriteFile(incoming + "/body.SAT", "sat");
+  WriteFile(incoming + Native("/body.SAT"), "sat");
   const struct {
     const char* answers;
     const char* name;
@@ -383,7 +384,7 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
     const Outcome outcome = ImportPartWSat(
         std::string("dblclick 2047 body.SAT\nform 2019\n") + c.answers, exports, 0);
     ASSERT_EQ(outcome.status, KORAIE_RESULT_SAT_CHOSEN);
-    EXPECT_EQ(outcome.path, incoming + "/body.SAT");
+    EXPECT_EQ(outcome.path, incoming + Native("/body.SAT"));
     EXPECT_EQ(outcome.name, c.name);
     EXPECT_EQ(outcome.units, c.units);
     EXPECT_EQ(outcome.standard, c.standard);
@@ -401,7 +402,7 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
 }
 
 TEST_F(ImportPartTest, SatFormCancelledKeepsTheBrowserOpen) {
-  WriteFile(incoming + "/body.sat", "sat");
+  WriteFile(incoming + Native("/body.sat"), "sat");
   int entry = 1;
   const Outcome outcome =
       ImportPartWSat("dblclick 2047 body.sat\nform 2019\ncancel\nform 2005\ncancel\n", exports, entry);
@@ -411,7 +412,7 @@ TEST_F(ImportPartTest, SatFormCancelledKeepsTheBrowserOpen) {
 }
 
 TEST_F(ImportPartTest, ImportPartRefusesSatFilesAndStaysOpen) {
-  WriteFile(incoming + "/body.sat", "sat");
+  WriteFile(incoming + Native("/body.sat"), "sat");
   const Outcome outcome = ImportPart("dblclick 2047 body.sat\nanswer OK\ncancel\n", exports);
   EXPECT_EQ(outcome.status, KORAIE_RESULT_CANCELLED);
   EXPECT_EQ(outcome.path, "untouched");
@@ -433,7 +434,7 @@ TEST_F(ImportPartTest, SharedWorkFolderKeepsTheImportsFilesPrivate) {
   env.Set("tmp", shared);
   ExchangeFile("vda", "v.vda");
   ExchangeFile("igs", "i.igs");
-  const std::string own = shared + "/koraie-" + platform::UserKey() + "/";
+  const std::string own = shared + Native("/koraie-") + platform::UserKey() + Native("/");
   for (const char* answers : {"v.vda\nform 2015\nset 2033 V\nclick 2062\n",
                               "i.igs\nform 2011\nclick 2062\n"}) {
     SCOPED_TRACE(answers);

@@ -132,9 +132,10 @@ TEST_F(BrowserModelTest, FileOverFourGigabytesShowsItsRealSize) {
 }
 
 TEST_F(BrowserModelTest, NamesOfEveryKindAreListedWhole) {
-  const std::vector<std::string> names = {
-      "with blank.igs", "quote\"d'.dxf", "latin\xE9\xFF.vda", "line\nbreak.igs", "cr\rname",
-      std::string(200, 'n') + ".igs"};
+  std::vector<std::string> names = {"with blank.igs", "latin\xE9\xFF.vda", std::string(200, 'n') + ".igs"};
+#ifndef _WIN32  // names Windows does not allow
+  names.insert(names.end(), {"quote\"d'.dxf", "line\nbreak.igs", "cr\rname"});
+#endif
   for (const std::string& name : names) Add(name, "x");
   model.Scan(Folder());
   std::vector<std::string> listed = Names();
@@ -217,6 +218,7 @@ TEST_F(BrowserModelTest, DirectionsOutliveTheModel) {
 }
 
 TEST_F(BrowserModelTest, NamesSortByUnsignedBytesWithCase) {
+  KORAIE_SKIP_ON_WINDOWS("two files whose names differ in letter case only");
   Add("b", "");
   Add("B", "");
   Add("\xE9t\xE9", "");

@@ -149,8 +149,13 @@ void MakeHostTreeWith(const std::string& tree, const std::string& program,
   fs::remove_all(tree);
   fs::create_directories(bin);
   for (const auto& entry : fs::directory_iterator(fs::path(HostTree()) / "bin")) {
-    if (entry.path().filename() == program) continue;
+    const std::string name = entry.path().filename().string();
+    if (name == program || name == program + portable::kProgramSuffix) continue;
+#ifdef _WIN32  // links need rights that a user seldom has
+    fs::copy_file(entry.path(), bin / entry.path().filename());
+#else
     fs::create_symlink(entry.path(), bin / entry.path().filename());
+#endif
   }
   if (script.empty()) return;
   WriteFile((bin / program).string(), "#!/bin/sh\n" + script + "\n");

@@ -94,8 +94,9 @@ std::string MakeSpecialFile(const TempFolder& folder);
 std::string HostTree();
 
 // Makes `tree` a host tree like HostTree()'s, with bin/ linking to the
-// stand-ins, except that `program` is a shell script with `script` as its
-// body, or is missing when `script` is empty.
+// stand-ins (copies of them on Windows), except that `program` is a shell
+// script with `script` as its body (POSIX only), or is missing when `script`
+// is empty.
 void MakeHostTreeWith(const std::string& tree, const std::string& program,
                       const std::string& script);
 
