@@ -111,7 +111,8 @@ int MakePrivateFolder(const std::string& path);
 std::string UserKey();
 
 // A folder that only this process uses, made under the system's temporary
-// folder; empty when none could be made.
+// folder (on Windows the one of the first call); empty when none could be
+// made.
 std::string MakeTemporaryFolder(const std::string& prefix);
 
 // Whether anything, a dangling link included, has this name.

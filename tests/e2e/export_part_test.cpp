@@ -474,6 +474,7 @@ TEST_F(ExportPartTest, SourcePathWithADoubleQuoteRunsNothing) {
 // In a work folder that others may write to, every file of the run lies in
 // this user's private folder inside it, and none is left afterwards.
 TEST_F(ExportPartTest, SharedWorkFolderKeepsTheRunsFilesPrivate) {
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
   const std::string shared = folder.File("shared");
   platform::MakeFolder(shared);
   std::filesystem::permissions(shared, std::filesystem::perms::all |

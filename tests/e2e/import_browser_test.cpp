@@ -207,7 +207,7 @@ TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
   state::Settings().destinationFolder = "/kept";
   Answer("form 2005\ndblclick 2047 PART.SAT\n");
   EXPECT_EQ(CallImportSatFile(parts), KORAIE_RESULT_SAT_CHOSEN);
-  EXPECT_EQ(std::string(path.bytes), parts + Native("/PART.SAT"));
+  EXPECT_EQ(std::string(path.bytes), Forward(parts + "/PART.SAT"));
   std::vector<std::string> names = Names(OnlyEvent("open"));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"PART.SAT", "body.sat"}));
@@ -231,7 +231,7 @@ TEST_F(ImportExportsTest, SatSwitchDecidesTheTypeTextOnly) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][2], listed ? "SAT File" : "File");
     // Opened, it is a SAT file either way.
-    EXPECT_EQ(std::string(path.bytes), parts + Native("/PART.SAT"));
+    EXPECT_EQ(std::string(path.bytes), Forward(parts + "/PART.SAT"));
   }
 }
 

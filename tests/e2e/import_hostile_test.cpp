@@ -127,8 +127,8 @@ TEST_F(ImportHostileValues, InFileNamesAndFolders) {
     const std::vector<RecordedRun> runs = Runs();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(Value(runs[0], "i"), sourceFolder + Native("/") + fileName);
-    EXPECT_EQ(Value(runs[1], "o"), outcome.path);
-    EXPECT_EQ(outcome.path.substr(0, destination.size() + 1), destination + Native("/"));
+    EXPECT_EQ(Forward(Value(runs[1], "o")), outcome.path);
+    EXPECT_EQ(outcome.path.substr(0, destination.size() + 1), Forward(destination + "/"));
     EXPECT_TRUE(platform::IsRegularFile(outcome.path));
     ExpectNoMarker();
   }

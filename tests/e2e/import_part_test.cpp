@@ -86,7 +86,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       EXPECT_EQ(outcome.sheet, 4);
       EXPECT_EQ(outcome.ascii, binary ? 0 : 1);
       EXPECT_EQ(state::Settings().translationType, kind.translationType);
-      EXPECT_EQ(outcome.path, exports + Native("/") + state::Settings().outputFileName);
+      EXPECT_EQ(outcome.path, Forward(exports + "/" + state::Settings().outputFileName));
       EXPECT_TRUE(StartsWith(BaseName(outcome.path), FormedStem("NEW ONE", 4))) << outcome.path;
       EXPECT_EQ(outcome.path.substr(outcome.path.size() - 4), ".kpr");
 
@@ -294,7 +294,7 @@ TEST_F(ImportPartTest, EmptyHostFolderWritesAndHandsBackThePartBesideItsSource) 
   ExchangeFile("dxf", "d.dxf");
   const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 HERE\n"), "");
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
-  EXPECT_EQ(outcome.path, incoming + Native("/") + state::Settings().outputFileName);
+  EXPECT_EQ(outcome.path, Forward(incoming + "/" + state::Settings().outputFileName));
   EXPECT_TRUE(platform::PathExists(outcome.path));
 }
 
@@ -384,7 +384,7 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
     const Outcome outcome = ImportPartWSat(
         std::string("dblclick 2047 body.SAT\nform 2019\n") + c.answers, exports, 0);
     ASSERT_EQ(outcome.status, KORAIE_RESULT_SAT_CHOSEN);
-    EXPECT_EQ(outcome.path, incoming + Native("/body.SAT"));
+    EXPECT_EQ(outcome.path, Forward(incoming + "/body.SAT"));
     EXPECT_EQ(outcome.name, c.name);
     EXPECT_EQ(outcome.units, c.units);
     EXPECT_EQ(outcome.standard, c.standard);
@@ -427,6 +427,7 @@ TEST_F(ImportPartTest, ImportPartRefusesSatFilesAndStaysOpen) {
 // In a work folder that others may write to, every file an import names
 // lies in this user's private folder inside it, and none is left afterwards.
 TEST_F(ImportPartTest, SharedWorkFolderKeepsTheImportsFilesPrivate) {
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
   const std::string shared = folder.File("shared");
   platform::MakeFolder(shared);
   std::filesystem::permissions(shared, std::filesystem::perms::all |

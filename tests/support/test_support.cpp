@@ -28,6 +28,13 @@ std::string Native(std::string path) {
   return path;
 }
 
+std::string Forward(std::string path) {
+  for (char& c : path) {
+    if (c == kNativeSeparator) c = '/';
+  }
+  return path;
+}
+
 TempFolder::TempFolder() : path_(platform::MakeTemporaryFolder("koraie-test-")) {}
 
 TempFolder::~TempFolder() {

@@ -23,6 +23,9 @@ constexpr char kNativeSeparator = '/';
 
 // `path` with every "/" made the native separator.
 std::string Native(std::string path);
+// `path` with every native separator made "/", as paths are handed back to
+// the host.
+std::string Forward(std::string path);
 
 // A fresh folder under the system's temporary folder, removed with
 // everything in it at the end.

@@ -291,11 +291,25 @@ int SeekFileHandle(int handle, long long offset, bool toEnd) {
 
 int CloseFileHandle(int handle) { return ::_close(handle) == 0 ? 0 : errno; }
 
+namespace {
+
+// The system's temporary folder as it was at the first call: the system
+// takes it from TMP, which names cannot tell apart from the work folder's
+// "tmp".
+std::string SystemTemporaryFolder() {
+  static const std::string folder = [] {
+    wchar_t base[MAX_PATH + 1] = L"";
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
+    return length == 0 || length > MAX_PATH ? std::string() : win32::Narrow(base);
+  }();
+  return folder;
+}
+
+}  // namespace
+
 std::string MakeTemporaryFolder(const std::string& prefix) {
-  wchar_t base[MAX_PATH + 1] = L"";
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
-  if (length == 0 || length > MAX_PATH) return std::string();
-  const std::string folder = win32::Narrow(base);  // ends with a separator
+  const std::string folder = SystemTemporaryFolder();  // ends with a separator
+  if (folder.empty()) return std::string();
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = SideName(folder + prefix);
     if (::CreateDirectoryW(win32::Widen(candidate).c_str(), nullptr)) return candidate;
