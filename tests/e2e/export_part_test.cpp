@@ -437,7 +437,7 @@ TEST_F(ExportPartTest, TooLongHostFoldersAreRefused) {
   std::vector<JsonValue> messages = Events("message");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0]["text"].string,
-            exporting::TooLongText("export folder", longFolder, exporting::kDestinationFolderLimit));
+            exporting::TooLongText("export folder", Native(longFolder), exporting::kDestinationFolderLimit));
   EXPECT_TRUE(Events("open").empty());
   EXPECT_FALSE(platform::PathExists(source));
 

@@ -135,6 +135,7 @@ TEST_F(ImportHostileValues, InFileNamesAndFolders) {
 }
 
 TEST_F(ImportHostileValues, DoubleQuotesAreRefusedBeforeAnythingRuns) {
+  KORAIE_SKIP_ON_WINDOWS("file and folder names with a double quote");
   // From the IGES file: the form opens with it, and OK refuses it.
   IgesProposing("quoted.igs", "A\"B");
   Outcome outcome = ImportPart("dblclick 2047 quoted.igs\nform 2011\nclick 1\nanswer OK\ncancel\ncancel\n",
