@@ -65,6 +65,7 @@ TEST_F(ExportHostileValues, InTypedFileNames) {
   for (const std::string& pattern : kHostileValues) {
     const std::string typed = WithMarker(pattern, kMarker);
     SCOPED_TRACE(typed);
+    if (!NameAllowedHere(typed)) continue;
     const std::string source = HostPart(false);
     EXPECT_EQ(Export(3, source, "set 2084 " + AnswerValue(typed) + "\nclick 1\nform 2002\nclick 1\n"),
               1);
@@ -86,6 +87,7 @@ TEST_F(ExportHostileValues, InFolders) {
   for (const std::string& pattern : kHostileValues) {
     const std::string destination = folder.File(WithMarker(pattern, kMarker));
     SCOPED_TRACE(destination);
+    if (!NameAllowedHere(WithMarker(pattern, kMarker))) continue;
     ASSERT_EQ(platform::MakeFolder(destination), 0);
     const std::string sourceFolder = destination + Native("/src");
     ASSERT_EQ(platform::MakeFolder(sourceFolder), 0);

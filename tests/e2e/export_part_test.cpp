@@ -27,7 +27,8 @@ constexpr int kProE = 11;
 
 constexpr const char* kResults = "form 2002\nclick 1\n";
 
-std::string BaseName(const std::string& path) { return path.substr(path.rfind(kNativeSeparator) + 1); }
+// Paths come back to the host with "/", and go to the translators native.
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -445,7 +446,7 @@ TEST_F(ExportPartTest, TooLongHostFoldersAreRefused) {
   const std::string fits = longFolder.substr(0, exporting::kDestinationFolderLimit);
   EXPECT_EQ(Export(kDxf, HostPart(false), "cancel\n", fits), -1);
   EXPECT_TRUE(Events("message").empty());
-  EXPECT_EQ(ControlIn(Events("open")[0], 2023)["text"].string, fits);
+  EXPECT_EQ(ControlIn(Events("open")[0], 2023)["text"].string, Native(fits));
 
   const std::string deepSource =
       "/" + std::string(exporting::kSourceFolderLimit, 's') + Native("/part.kpr");
@@ -457,6 +458,7 @@ TEST_F(ExportPartTest, TooLongHostFoldersAreRefused) {
 
 // A host path with a double quote reaches no translator: the results say why.
 TEST_F(ExportPartTest, SourcePathWithADoubleQuoteRunsNothing) {
+  KORAIE_SKIP_ON_WINDOWS("file names with a double quote");
   const std::string source = HostPart(false, "BRACKET", 2, "a\" o=\"x.kpr");
   EXPECT_EQ(Export(kIges, source, "click 1\n" + std::string(kResults)), 1);
   EXPECT_TRUE(Runs().empty());

@@ -108,6 +108,7 @@ TEST_F(ImportHostileValues, InFileNamesAndFolders) {
     const std::string value = WithMarker(pattern, kMarker);
     if (value.find('\n') != std::string::npos) continue;  // not listed as one name
     SCOPED_TRACE(value);
+    if (!NameAllowedHere(value)) continue;
     // The source folder, the file and the host's folder all carry the value.
     const std::string sourceFolder = folder.File("in " + value);
     const std::string destination = folder.File("out " + value);

@@ -25,7 +25,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
 }
 
-std::string BaseName(const std::string& path) { return path.substr(path.rfind(kNativeSeparator) + 1); }
+// Paths come back to the host with "/", and go to the translators native.
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 // The formed file name of `name` on `sheet` without time key and extension.
 std::string FormedStem(const std::string& name, int sheet) {

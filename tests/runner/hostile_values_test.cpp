@@ -25,22 +25,6 @@ bool BatchLineCarries(const std::string& value) {
 #endif
 }
 
-// Whether the file system takes `name` as a folder name (Windows refuses
-// control characters and <>:"/\|?*, and drops blanks and dots at the end).
-bool FolderNameAllowed(const std::string& name) {
-#ifdef _WIN32
-  if (!name.empty() && (name.back() == ' ' || name.back() == '.')) return false;
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || std::string("<>:\"/\\|?*").find(c) != std::string::npos) {
-      return false;
-    }
-  }
-#else
-  static_cast<void>(name);
-#endif
-  return true;
-}
-
 class HostileValues : public RunnerTest {
  protected:
   void SetUp() override {
@@ -100,7 +84,7 @@ TEST_F(HostileValues, InFolderNames) {
   for (const std::string& pattern : kHostileValues) {
     std::string folderName = WithMarker(pattern, relativeMarker);
     SCOPED_TRACE(folderName);
-    if (!FolderNameAllowed(folderName)) continue;
+    if (!NameAllowedHere(folderName)) continue;
     std::string parts = folder.File(folderName);
     ASSERT_EQ(platform::MakeFolder(parts), 0);
     WriteFile(parts + "/in.prt", LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
