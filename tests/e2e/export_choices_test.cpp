@@ -61,7 +61,12 @@ TEST_F(ExportChoices, ExternalSelectorChoosesTheFolderOnVersion5) {
 TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
   const std::string marker = folder.File("marker");
   std::vector<std::string> names = {"plain.txt", "with blank.txt"};
-  for (const std::string& pattern : kHostileValues) names.push_back(WithMarker(pattern, marker));
+  for (const std::string& pattern : kHostileValues) {
+#ifdef _WIN32  // a marker path holds "C:", which no name part may hold there
+    if (pattern.find("{M}") != std::string::npos || !NameAllowedHere(pattern)) continue;
+#endif
+    names.push_back(WithMarker(pattern, marker));
+  }
   const struct {
     int kind;
     const char* program;

@@ -331,6 +331,7 @@ TEST_F(ExportPartTest, ExistingExchangeFileIsReplacedOnlyWhenTheUserAgrees) {
 
 // The output can never be the source, however the folder is written.
 TEST_F(ExportPartTest, SourceItselfIsRefusedAsDestination) {
+  KORAIE_SKIP_ON_WINDOWS("links in the file system");
   std::filesystem::create_directory_symlink(parts, folder.File("link"));
   const std::string folders[] = {parts, parts + Native("/../parts"), parts + Native("/"), folder.File("link")};
   for (const std::string& destination : folders) {

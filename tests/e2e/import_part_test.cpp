@@ -104,7 +104,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       ASSERT_EQ(results.size(), 1u);
       EXPECT_EQ(ControlIn(results[0], 2056)["text"].string, "TRANSLATOR RESULTS");
       EXPECT_TRUE(StartsWith(ResultsText(results), "VKT Part File generated.......\r\nLocation = " +
-                                                       outcome.path + "\r\n\r\n"));
+                                                       Native(outcome.path) + "\r\n\r\n"));
       EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
       EXPECT_EQ(ReadFile(source), original);
       platform::RemoveFile(outcome.path);
@@ -137,7 +137,7 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       const std::string source = incoming + Native("/") + name;
       const std::string temporary = Value(first, "o");
       if (extension == "igs") {
-        const std::string output = binary ? temporary : outcome.path;
+        const std::string output = binary ? temporary : Native(outcome.path);
         EXPECT_EQ(first.args, (std::vector<std::string>{
                                   "logit=no", "i=" + source, "o=" + output,
                                   "name=" + outcome.name, "sheet=1", "ds=a", "l=" + log}));
