@@ -157,7 +157,7 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       EXPECT_TRUE(StartsWith(messageLog, work + Native("/tlog2"))) << messageLog;
       EXPECT_TRUE(StartsWith(Value(second, "e"), work + Native("/terr")));
       std::vector<std::string> expected = {
-          std::string("t=") + (binary ? "atb" : "ata"), "i=" + temporary, "o=" + outcome.path};
+          std::string("t=") + (binary ? "atb" : "ata"), "i=" + temporary, "o=" + Native(outcome.path)};
       if (extension != "igs") {
         expected.push_back("pn=" + outcome.name);
         expected.push_back("sn=1");
