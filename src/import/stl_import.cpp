@@ -48,7 +48,7 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
         "Cannot find the ZOZODAV translator.\r\n");
     return std::nullopt;
   }
-  const std::string translator = naming::JoinPath(*folder, kTranslator);
+  const std::string translator = naming::ProgramPath(*folder, kTranslator);
   if (!platform::PathExists(translator)) {
     forms::ShowErrorDialog("Cannot find the ZOZODAV translator\r\n\r\n" + translator + "\r\n");
     return std::nullopt;

@@ -32,4 +32,8 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + kPathSeparator + name;
 }
 
+std::string ProgramPath(const std::string& folder, const std::string& name) {
+  return JoinPath(folder, name + platform::kProgramSuffix);
+}
+
 }  // namespace koraie::naming

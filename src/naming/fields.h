@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths.h"
+
 namespace koraie::naming {
 
 // Separator between path parts on this platform.
-constexpr char kPathSeparator = '/';
+constexpr char kPathSeparator = platform::kPathSeparator;
 
 // The text as a field of `width` characters: cut at the width, blanks after.
 std::string PadWithBlanks(std::string_view text, std::size_t width);
@@ -23,5 +25,9 @@ void ToForwardSlashes(std::string& path);
 // folder + separator + name, as the library names files in a folder: the
 // folder is used exactly as given.
 std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The program `name` in `folder`, with the platform's suffix for programs
+// (".exe" on Windows).
+std::string ProgramPath(const std::string& folder, const std::string& name);
 
 }  // namespace koraie::naming

@@ -26,7 +26,7 @@ bool DirectlyInside(const std::string& path, const std::string& folder) {
 
 // Whether other users may write to `workFolder`.
 bool WorkFolderShared(const std::string& workFolder) {
-  return platform::FolderWritableByOthers(workFolder.empty() ? "/" : workFolder);
+  return platform::FolderWritableByOthers(workFolder.empty() ? std::string(1, kPathSeparator) : workFolder);
 }
 
 // The work folder itself, or this user's private folder inside a shared one;

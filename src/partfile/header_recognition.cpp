@@ -10,6 +10,7 @@
 #include "partfile/record_files.h"
 #include "partfile/text_units.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace koraie::partfile {
 
@@ -58,9 +59,9 @@ constexpr int kBodyReals = 96;
 constexpr std::int32_t kBinaryForm = 0;
 constexpr std::int32_t kLegibleForm = 1;
 
-// The characters after the last "/" as a 14-column field.
+// The characters after the last separator as a 14-column field.
 std::string FinalNameComponent(std::string_view path) {
-  std::size_t slash = path.rfind('/');
+  std::size_t slash = platform::LastSeparator(path);
   std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
   return naming::PadWithBlanks(last, kFinalComponentWidth);
 }

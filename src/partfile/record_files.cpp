@@ -5,6 +5,7 @@
 #include "partfile/fixed_fields.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace koraie::partfile {
 
@@ -40,10 +41,10 @@ std::string ConvertName(std::string_view pathField, std::size_t length) {
 
 bool ValidUnit(int unit) { return unit >= 1 && unit <= kWordFileSlots; }
 
-// For writing: the folder before the last "/" must exist; one missing level
-// is made. 0 or the system's error number.
+// For writing: the folder before the last separator must exist; one missing
+// level is made. 0 or the system's error number.
 int EnsureParentFolder(const std::string& name) {
-  std::size_t slash = name.rfind('/');
+  std::size_t slash = platform::LastSeparator(name);
   if (slash == std::string::npos || slash == 0) return 0;
   std::string folder = name.substr(0, slash);
   platform::FileStatus status;

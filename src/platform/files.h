@@ -30,6 +30,11 @@ int ReplaceFileContent(const std::string& path, const std::string& content);
 // error number.
 int WriteFileContent(const std::string& path, const std::string& content);
 
+// Creates `path`, which must not exist yet (a file or link already there is
+// never written through), and writes `content`; on failure nothing is left
+// behind. 0 or the system error number (EEXIST when the name is taken).
+int WriteNewFile(const std::string& path, const std::string& content);
+
 struct FileStatus {
   long long size = 0;
   long long modified = 0;  // seconds since the epoch
@@ -106,7 +111,8 @@ int MakePrivateFolder(const std::string& path);
 std::string UserKey();
 
 // A folder that only this process uses, made under the system's temporary
-// folder; empty when none could be made.
+// folder (on Windows the one of the first call); empty when none could be
+// made.
 std::string MakeTemporaryFolder(const std::string& prefix);
 
 // Whether anything, a dangling link included, has this name.

@@ -1,5 +1,6 @@
 #pragma once
 // Starting programs and waiting for them.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,24 @@ using VariableSettings = std::vector<std::pair<std::string, std::string>>;
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                const VariableSettings& variables);
 
-// Runs a shell script file with /bin/sh and returns its status as above.
+// The batch files the runner writes: shell scripts run by /bin/sh, or on
+// Windows batch files run by cmd.exe.
+enum class BatchLanguage { kPosixShell, kWindowsCmd };
+#ifdef _WIN32
+constexpr BatchLanguage kBatchLanguage = BatchLanguage::kWindowsCmd;
+constexpr const char* kBatchFileSuffix = ".bat";
+#else
+constexpr BatchLanguage kBatchLanguage = BatchLanguage::kPosixShell;
+constexpr const char* kBatchFileSuffix = ".sh";
+#endif
+
+// Runs a batch file (`/bin/sh FILE`, on Windows `cmd.exe /d /c FILE`) and
+// returns its status as above.
 int RunShellScript(const std::string& scriptPath);
+
+// `text` in the code page the batch file's interpreter reads (on Windows the
+// OEM code page; unchanged on POSIX); nothing when a character of it has no
+// place there.
+std::optional<std::string> BatchFileText(const std::string& text);
 
 }  // namespace koraie::platform

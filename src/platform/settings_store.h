@@ -1,6 +1,6 @@
 #pragma once
 // The per-user settings store: profile values by section and value name,
-// kept in an INI file under the company key.
+// kept under the company key: an INI file on POSIX, the registry on Windows.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +10,8 @@ namespace koraie::platform {
 
 // $XDG_CONFIG_HOME/<company>/<application>.ini, with ~/.config where
 // XDG_CONFIG_HOME is unset, empty or relative; empty when there is no home
-// folder either.
+// folder either. On Windows the key Software\<company>\<application> under
+// HKEY_CURRENT_USER, each section a key below it (integers as DWORD values).
 std::string SettingsStorePath(const std::string& company, const std::string& application);
 
 // One store file. Section and value names match without regard to case;

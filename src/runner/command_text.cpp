@@ -15,7 +15,7 @@ bool HoldsBlank(std::string_view text) { return text.find(kBlank) != std::string
 
 CommandText::CommandText(const std::string& folder, std::string_view program) {
   Check(folder, "the translator folder");
-  std::string word = folder + naming::kPathSeparator + std::string(program);
+  std::string word = naming::ProgramPath(folder, std::string(program));
   text_ = HoldsBlank(folder) ? kQuote + word + kQuote : word;
 }
 

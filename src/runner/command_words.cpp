@@ -1,5 +1,7 @@
 #include "runner/command_words.h"
 
+#include <string_view>
+
 namespace koraie::runner {
 
 namespace {
@@ -8,6 +10,25 @@ constexpr char kBlank = ' ';
 constexpr char kQuote = '"';
 
 bool IsBareRedirection(const CommandWord& word) { return !word.quoted && word.text == ">"; }
+
+// Word `i` is the bare ">" before the log file at the end: a redirection.
+// False for every other word; nothing with the reason in `problem` when the
+// command cannot be written at all.
+std::optional<bool> IsLogRedirection(const std::vector<CommandWord>& words, std::size_t i,
+                                     const std::string& logFile, std::string& problem) {
+  if (i > 0 && i + 1 == words.size() && IsBareRedirection(words[i])) {
+    problem = "the output redirection names no file";
+    return std::nullopt;
+  }
+  return i > 0 && i + 2 == words.size() && IsBareRedirection(words[i]) && !logFile.empty() &&
+         words[i + 1].text == logFile;
+}
+
+void DoublePercents(std::string& text) {
+  for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 2)) {
+    text.insert(at, 1, '%');
+  }
+}
 
 }  // namespace
 
@@ -82,21 +103,53 @@ std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words
   // for a child of its own: one process start fewer, the same exit status.
   std::string command = "exec ";
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const CommandWord& word = words[i];
     if (i > 0) command += kBlank;
-    if (i > 0 && i + 1 == words.size() && IsBareRedirection(word)) {
-      problem = "the output redirection names no file";
-      return std::nullopt;
-    }
-    const bool redirection = i > 0 && i + 2 == words.size() && IsBareRedirection(word) &&
-                             !logFile.empty() && words[i + 1].text == logFile;
-    if (redirection) {
-      command += '>';
-    } else {
-      command += ShellQuote(word.text);
-    }
+    const std::optional<bool> redirection = IsLogRedirection(words, i, logFile, problem);
+    if (!redirection) return std::nullopt;
+    command += *redirection ? std::string(">") : ShellQuote(words[i].text);
   }
   return command;
+}
+
+std::string CmdWord(const std::string& word, bool program) {
+  const bool quote = program || word.empty() || word.find_first_of(" \t") != std::string::npos;
+  std::string written;
+  if (quote) {
+    // Backslashes are literal except before a double quote: those before the
+    // closing one are doubled.
+    written = '"' + word;
+    const std::size_t lastText = word.find_last_not_of('\\');
+    const std::size_t trailing = word.size() - (lastText == std::string::npos ? 0 : lastText + 1);
+    written.append(trailing, '\\');
+    written += '"';
+  } else {
+    for (char c : word) {
+      if (std::string_view("^&|<>()!\"").find(c) != std::string_view::npos) written += '^';
+      written += c;
+    }
+  }
+  DoublePercents(written);
+  return written;
+}
+
+std::optional<std::string> CmdCommandFor(const std::vector<CommandWord>& words,
+                                         const std::string& logFile, std::string& problem) {
+  if (words.empty()) {
+    problem = "the command is empty";
+    return std::nullopt;
+  }
+  std::string command = "@setlocal DisableDelayedExpansion\r\n@";
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].text.find_first_of("\r\n") != std::string::npos) {
+      problem = "a value holds a line break";
+      return std::nullopt;
+    }
+    if (i > 0) command += kBlank;
+    const std::optional<bool> redirection = IsLogRedirection(words, i, logFile, problem);
+    if (!redirection) return std::nullopt;
+    command += *redirection ? std::string(">") : CmdWord(words[i].text, i == 0);
+  }
+  return command + "\r\n";
 }
 
 }  // namespace koraie::runner

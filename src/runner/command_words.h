@@ -38,4 +38,19 @@ std::optional<std::string> ShellCommandFor(const std::vector<CommandWord>& words
 // so a single quote is written as '\''.
 std::string ShellQuote(const std::string& word);
 
+// The same words as the lines of a cmd.exe batch file (with \r\n line
+// ends): delayed expansion off, then the command. Every word is written so
+// that the program receives it unchanged (see CmdWord); the redirection rule
+// is the one of ShellCommandFor. A word with a line break cannot be written
+// into one batch line and is refused like a broken quote.
+std::optional<std::string> CmdCommandFor(const std::vector<CommandWord>& words,
+                                         const std::string& logFile, std::string& problem);
+
+// One word for a cmd.exe command line. In double quotes by the rules that
+// programs split their command line by (when it is empty, holds a blank or
+// tab, or is the program itself, whose name cmd would otherwise cut at ";",
+// "," or "="); outside quotes cmd's special characters are escaped with "^".
+// "%" is doubled everywhere: cmd expands variables even inside quotes.
+std::string CmdWord(const std::string& word, bool program);
+
 }  // namespace koraie::runner

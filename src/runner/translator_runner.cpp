@@ -16,29 +16,38 @@ namespace koraie::runner {
 
 namespace {
 
-// Exit statuses that mean the shell could not run the command at all.
+// Exit statuses that mean the interpreter could not run the command at all:
+// the shell's (126, 127) and cmd.exe's "not recognized" (9009).
 constexpr int kShellFailed = 1;
 constexpr int kShellCannotExecute = 126;
 constexpr int kShellNotFound = 127;
+constexpr int kCmdNotFound = 9009;
 
 // Creates the batch file afresh and writes the script into it. An earlier
 // file of that name is removed first, and the new one is created exclusively,
 // so a file or link that someone else placed there is never written through.
 bool WriteBatchFile(const std::string& path, const std::string& script) {
   platform::RemoveFile(path);
-  std::FILE* file = std::fopen(path.c_str(), "wx");
-  if (!file) return false;
-  bool written = std::fwrite(script.data(), 1, script.size(), file) == script.size();
-  if (std::fclose(file) != 0 || !written) {
-    platform::RemoveFile(path);
-    return false;
+  return platform::WriteNewFile(path, script) == 0;
+}
+
+// The batch file's text for this platform's interpreter.
+std::optional<std::string> BatchScriptFor(const std::vector<CommandWord>& words, std::string& problem) {
+  const std::string& logFile = state::RunState().logFilePath;
+  if (platform::kBatchLanguage == platform::BatchLanguage::kPosixShell) {
+    return ShellCommandFor(words, logFile, problem);
   }
-  return true;
+  std::optional<std::string> script = CmdCommandFor(words, logFile, problem);
+  if (!script) return std::nullopt;
+  script = platform::BatchFileText(*script);
+  if (!script) problem = "a value holds a character that the batch file's code page cannot hold";
+  return script;
 }
 
 int ResultForStatus(int status) {
   if (status == 0) return kTranslationDone;
-  if (status == kShellFailed || status == kShellCannotExecute || status == kShellNotFound) {
+  if (status == kShellFailed || status == kShellCannotExecute || status == kShellNotFound ||
+      status == kCmdNotFound) {
     return kInterpreterFailed;
   }
   char text[64];
@@ -55,10 +64,10 @@ int RunTranslator() {
   std::string problem;
   auto words = SplitCommandWords(state::RunState().commandLine, problem);
   std::optional<std::string> script;
-  if (words) script = ShellCommandFor(*words, state::RunState().logFilePath, problem);
+  if (words) script = BatchScriptFor(*words, problem);
   if (!script) return RefuseCommand(problem);
 
-  const std::string batchPath = naming::FreshWorkFile("tbat", ".sh");
+  const std::string batchPath = naming::FreshWorkFile("tbat", platform::kBatchFileSuffix);
   if (!WriteBatchFile(batchPath, *script)) return kInterpreterFailed;
   int status = ExecuteCommand(batchPath);
   platform::RemoveFile(batchPath);
@@ -83,7 +92,7 @@ int ExecuteCommand(const std::string& batchFilePath) {
 void AppendToLog(const std::string& text) {
   const std::string& path = state::RunState().logFilePath;
   if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "a");
+  std::FILE* file = std::fopen(path.c_str(), "ab");
   if (!file) return;
   std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);

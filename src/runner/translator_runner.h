@@ -9,7 +9,7 @@ class CommandText;
 // Result codes of a translator run.
 enum TranslationResult : int {
   kTranslationDone = 0,
-  kInterpreterFailed = 2,  // no batch file, a refused command, or status 1, 126, 127
+  kInterpreterFailed = 2,  // no batch file, a refused command, or status 1, 126, 127, 9009
   kTranslatorFailed = 3,   // any other status; statusText names it
 };
 
@@ -28,8 +28,9 @@ int RunTranslator(const CommandText& command);
 // "a value holds a double quote") and returns kInterpreterFailed.
 int RefuseCommand(const std::string& problem);
 
-// Runs the batch file at `batchFilePath` with /bin/sh and returns its exit
-// status (128 + N for a program killed by signal N, 127 when it cannot start).
+// Runs the batch file at `batchFilePath` with /bin/sh (cmd.exe on Windows)
+// and returns its exit status (128 + N for a program killed by signal N, 127
+// when it cannot start).
 int ExecuteCommand(const std::string& batchFilePath);
 
 // Appends `text` exactly as it is to the log file of the current conversion;

@@ -30,7 +30,7 @@ std::optional<std::string> RunPicker(const std::vector<std::string>& switches, s
     ui::ShowMessage(kMissingAcnText, ui::Icon::None);
     return std::nullopt;
   }
-  const std::string program = naming::JoinPath(naming::JoinPath(*acn, "bin"), "pathpick");
+  const std::string program = naming::ProgramPath(naming::JoinPath(*acn, "bin"), "pathpick");
   std::vector<std::string> arguments = {program};
   arguments.insert(arguments.end(), switches.begin(), switches.end());
   platform::VariableSettings variables;

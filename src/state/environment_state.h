@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
+
 namespace koraie::state {
 
 // Width of a part name as a part file stores it; name key positions run
@@ -25,7 +27,7 @@ constexpr int kShortNameLengthLimit = 31;
 constexpr int kPlainSuffixNameLengthLimit = 85;
 
 struct EnvironmentState {
-  std::string workFolder = "/tmp";
+  std::string workFolder = platform::kDefaultWorkFolder;
   std::string translatorFolder;
   std::string startFolder;
   int nameKeyActive = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/environment.h"
 #include "platform/module.h"
+#include "platform/paths.h"
 #include "ui/backend.h"
 #include "ui/backends/text_backend.h"
 #include "ui/transcript.h"
@@ -24,7 +25,7 @@ Choice& State() {
 
 std::unique_ptr<Backend> MakeScript(const std::string& answers) {
   // No answers file: every form is cancelled, every box gets its default.
-  auto source = answers.empty() ? MakeFileSource("/dev/null") : MakeFileSource(answers);
+  auto source = answers.empty() ? MakeFileSource(platform::kNullDevice) : MakeFileSource(answers);
   return std::make_unique<TextBackend>("script", std::move(source));
 }
 

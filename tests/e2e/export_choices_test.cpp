@@ -37,10 +37,10 @@ TEST_F(ExportChoices, ChosenFolderIsWhereLaterExportsStart) {
   EXPECT_EQ(Export(2, HostPart(false), "set 2084 out\nclick 1\n" + std::string(kResults)), 1);
   EXPECT_EQ(ControlIn(Events("open")[0], 2023)["text"].string, chosen);
   ASSERT_EQ(Runs().size(), 1u);
-  EXPECT_EQ(Value(Runs()[0], "o"), chosen + "/out.igs");
-  EXPECT_TRUE(platform::IsRegularFile(chosen + "/out.igs"));
+  EXPECT_EQ(Value(Runs()[0], "o"), chosen + Native("/out.igs"));
+  EXPECT_TRUE(platform::IsRegularFile(chosen + Native("/out.igs")));
   const SatOutcome sat = ExportSat("set 2084 model\nclick 1\n");
-  EXPECT_EQ(sat.path, chosen + "/model");
+  EXPECT_EQ(sat.path, chosen + Native("/model"));
 }
 
 TEST_F(ExportChoices, ExternalSelectorChoosesTheFolderOnVersion5) {
@@ -52,7 +52,7 @@ TEST_F(ExportChoices, ExternalSelectorChoosesTheFolderOnVersion5) {
             1);
   ASSERT_EQ(Runs().size(), 2u);  // the selector, then the converter
   EXPECT_EQ(Runs()[1].program, "zorero");
-  EXPECT_EQ(Value(Runs()[1], "o").rfind(chosen + "/c_1", 0), 0u) << Value(Runs()[1], "o");
+  EXPECT_EQ(Value(Runs()[1], "o").rfind(chosen + Native("/c_1"), 0), 0u) << Value(Runs()[1], "o");
   EXPECT_EQ(state::Settings().lastExportFolder, chosen);
 }
 
@@ -61,7 +61,12 @@ TEST_F(ExportChoices, ExternalSelectorChoosesTheFolderOnVersion5) {
 TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
   const std::string marker = folder.File("marker");
   std::vector<std::string> names = {"plain.txt", "with blank.txt"};
-  for (const std::string& pattern : kHostileValues) names.push_back(WithMarker(pattern, marker));
+  for (const std::string& pattern : kHostileValues) {
+#ifdef _WIN32  // a marker path holds "C:", which no name part may hold there
+    if (pattern.find("{M}") != std::string::npos || !NameAllowedHere(pattern)) continue;
+#endif
+    names.push_back(WithMarker(pattern, marker));
+  }
   const struct {
     int kind;
     const char* program;
@@ -70,7 +75,7 @@ TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
   platform::MakeFolder(dirs);
   for (const std::string& name : names) {
     // A marker path inside a name reads as folders; the file goes there.
-    const std::string path = dirs + "/" + name;
+    const std::string path = dirs + Native("/") + name;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteFile(path, "*FROM,KORA VKT\n");
     for (const auto& kind : kinds) {

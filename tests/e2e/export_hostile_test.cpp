@@ -20,7 +20,7 @@ class ExportHostileValues : public ExportTest {
  protected:
   void SetUp() override {
     ExportTest::SetUp();
-    cwdMarker = platform::CurrentDirectory() + "/" + kMarker;
+    cwdMarker = platform::CurrentDirectory() + Native("/") + kMarker;
   }
   void TearDown() override { platform::RemoveFile(cwdMarker); }
 
@@ -41,7 +41,7 @@ TEST_F(ExportHostileValues, InPartNamesFromThePartFile) {
     // The binary form holds any byte of a name, line ends included.
     standin::VktPart part = standin::NewPart(name, 1);
     part.segments = {{0, 0, 1, 1}};
-    const std::string source = parts + "/hostile.kpr";
+    const std::string source = parts + Native("/hostile.kpr");
     WriteFile(source, standin::BinaryPartBytes(part));
     partfile::PartInfo info;
     ASSERT_EQ(partfile::GetPartInfo(source, info), 0);
@@ -53,10 +53,10 @@ TEST_F(ExportHostileValues, InPartNamesFromThePartFile) {
     // The form takes leading white space off the part name.
     const std::string expectedName = info.partName.substr(info.partName.find_first_not_of(" \t"));
     EXPECT_EQ(runs[1].args,
-              (std::vector<std::string>{"i=" + Value(runs[1], "i"), "o=" + exports + "/out.igs",
+              (std::vector<std::string>{"i=" + Value(runs[1], "i"), "o=" + exports + Native("/out.igs"),
                                         "name=" + expectedName, "av=yes", "l=" + LogOf(runs[1])}));
-    EXPECT_TRUE(platform::IsRegularFile(exports + "/out.igs"));
-    platform::RemoveFile(exports + "/out.igs");
+    EXPECT_TRUE(platform::IsRegularFile(exports + Native("/out.igs")));
+    platform::RemoveFile(exports + Native("/out.igs"));
     ExpectNoMarker();
   }
 }
@@ -65,6 +65,7 @@ TEST_F(ExportHostileValues, InTypedFileNames) {
   for (const std::string& pattern : kHostileValues) {
     const std::string typed = WithMarker(pattern, kMarker);
     SCOPED_TRACE(typed);
+    if (!NameAllowedHere(typed)) continue;
     const std::string source = HostPart(false);
     EXPECT_EQ(Export(3, source, "set 2084 " + AnswerValue(typed) + "\nclick 1\nform 2002\nclick 1\n"),
               1);
@@ -74,10 +75,10 @@ TEST_F(ExportHostileValues, InTypedFileNames) {
     const std::vector<RecordedRun> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].args,
-              (std::vector<std::string>{"tm=ad", "i=" + source, "o=" + exports + "/" + completed,
+              (std::vector<std::string>{"tm=ad", "i=" + source, "o=" + exports + Native("/") + completed,
                                         "tr=n", "l=" + LogOf(runs[0])}));
-    EXPECT_TRUE(platform::IsRegularFile(exports + "/" + completed));
-    platform::RemoveFile(exports + "/" + completed);
+    EXPECT_TRUE(platform::IsRegularFile(exports + Native("/") + completed));
+    platform::RemoveFile(exports + Native("/") + completed);
     ExpectNoMarker();
   }
 }
@@ -86,21 +87,22 @@ TEST_F(ExportHostileValues, InFolders) {
   for (const std::string& pattern : kHostileValues) {
     const std::string destination = folder.File(WithMarker(pattern, kMarker));
     SCOPED_TRACE(destination);
+    if (!NameAllowedHere(WithMarker(pattern, kMarker))) continue;
     ASSERT_EQ(platform::MakeFolder(destination), 0);
-    const std::string sourceFolder = destination + "/src";
+    const std::string sourceFolder = destination + Native("/src");
     ASSERT_EQ(platform::MakeFolder(sourceFolder), 0);
     standin::VktPart part = standin::NewPart("P", 1);
     part.segments = {{0, 0, 1, 1}};
-    const std::string source = sourceFolder + "/in.kpr";
+    const std::string source = sourceFolder + Native("/in.kpr");
     WriteFile(source, standin::LegiblePartText(part));
 
     EXPECT_EQ(Export(4, source, "set 2084 out\nclick 1\nform 2002\nclick 1\n", destination), 1);
     const std::vector<RecordedRun> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].args,
-              (std::vector<std::string>{"i=" + source, "o=" + destination + "/out.vda",
+              (std::vector<std::string>{"i=" + source, "o=" + destination + Native("/out.vda"),
                                         "d=" + Value(runs[0], "d"), "l=" + LogOf(runs[0])}));
-    EXPECT_TRUE(platform::IsRegularFile(destination + "/out.vda"));
+    EXPECT_TRUE(platform::IsRegularFile(destination + Native("/out.vda")));
     ExpectNoMarker();
   }
 }

@@ -27,7 +27,8 @@ constexpr int kProE = 11;
 
 constexpr const char* kResults = "form 2002\nclick 1\n";
 
-std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+// Paths come back to the host with "/", and go to the translators native.
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -74,19 +75,19 @@ TEST_F(ExportPartTest, EveryKindWritesAnOutputTheNextProgramReads) {
       const RecordedRun& run = runs.back();
       EXPECT_EQ(run.program, c.program);
       const std::string log = c.kind == kCopy ? Value(run, "ml") : Value(run, "l");
-      EXPECT_TRUE(StartsWith(log, process.WorkFolder() + "/tlog")) << log;
+      EXPECT_TRUE(StartsWith(log, process.WorkFolder() + Native("/tlog"))) << log;
       std::string input = source;
       if (runs.size() == 2) {
         const RecordedRun& conversion = runs[0];
         input = Value(conversion, "o");
-        EXPECT_TRUE(StartsWith(input, process.WorkFolder() + "/tempprt")) << input;
+        EXPECT_TRUE(StartsWith(input, process.WorkFolder() + Native("/tempprt"))) << input;
         EXPECT_EQ(conversion.args,
                   (std::vector<std::string>{"t=bta", "i=" + source, "o=" + input, "ml=" + log,
                                             "e=" + Value(conversion, "e")}));
-        EXPECT_TRUE(StartsWith(Value(conversion, "e"), process.WorkFolder() + "/terr"));
+        EXPECT_TRUE(StartsWith(Value(conversion, "e"), process.WorkFolder() + Native("/terr")));
       }
       const std::string output = Value(run, "o");
-      EXPECT_EQ(output.substr(0, exports.size() + 1), exports + "/");
+      EXPECT_EQ(output.substr(0, exports.size() + 1), exports + Native("/"));
       std::vector<std::string> expected;
       switch (c.kind) {
         case kIges:
@@ -99,7 +100,7 @@ TEST_F(ExportPartTest, EveryKindWritesAnOutputTheNextProgramReads) {
           break;
         case kVda:
           expected = {"i=" + input, "o=" + output, "d=" + Value(run, "d"), "l=" + log};
-          EXPECT_TRUE(StartsWith(Value(run, "d"), process.WorkFolder() + "/tvda"));
+          EXPECT_TRUE(StartsWith(Value(run, "d"), process.WorkFolder() + Native("/tvda")));
           break;
         case kCopy:
           expected = {std::string("t=") + (binary ? "btb" : "ata"), "i=" + source, "o=" + output,
@@ -197,8 +198,8 @@ TEST_F(ExportPartTest, FormsOpenWithTheirPresets) {
 }
 
 TEST_F(ExportPartTest, UnreadableSourceIsDescribedAsSuch) {
-  WriteFile(parts + "/junk.kpr", "not a part at all\n");
-  EXPECT_EQ(Export(kDxf, parts + "/junk.kpr", "cancel\n"), -1);
+  WriteFile(parts + Native("/junk.kpr"), "not a part at all\n");
+  EXPECT_EQ(Export(kDxf, parts + Native("/junk.kpr"), "cancel\n"), -1);
   const std::vector<JsonValue> opened = Events("open");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(ControlIn(opened[0], 2048)["text"].string, "Error obtaining source Part Information!");
@@ -306,12 +307,12 @@ TEST_F(ExportPartTest, FileNamesAreCompleted) {
     } else {
       EXPECT_EQ(name, c.expected);
     }
-    platform::RemoveFile(exports + "/" + name);
+    platform::RemoveFile(exports + Native("/") + name);
   }
 }
 
 TEST_F(ExportPartTest, ExistingExchangeFileIsReplacedOnlyWhenTheUserAgrees) {
-  WriteFile(exports + "/out.dxf", "old");
+  WriteFile(exports + Native("/out.dxf"), "old");
   EXPECT_EQ(Export(kDxf, HostPart(false),
                    "set 2084 out.dxf\nclick 1\nanswer No\nclick 1\nanswer Yes\n" +
                        std::string(kResults)),
@@ -325,13 +326,14 @@ TEST_F(ExportPartTest, ExistingExchangeFileIsReplacedOnlyWhenTheUserAgrees) {
   }
   EXPECT_EQ(messages[0]["answer"].string, "No");
   EXPECT_EQ(Runs().size(), 1u);
-  EXPECT_NE(ReadFile(exports + "/out.dxf"), "old");
+  EXPECT_NE(ReadFile(exports + Native("/out.dxf")), "old");
 }
 
 // The output can never be the source, however the folder is written.
 TEST_F(ExportPartTest, SourceItselfIsRefusedAsDestination) {
+  KORAIE_SKIP_ON_WINDOWS("links in the file system");
   std::filesystem::create_directory_symlink(parts, folder.File("link"));
-  const std::string folders[] = {parts, parts + "/../parts", parts + "/", folder.File("link")};
+  const std::string folders[] = {parts, parts + Native("/../parts"), parts + Native("/"), folder.File("link")};
   for (const std::string& destination : folders) {
     SCOPED_TRACE(destination);
     const std::string source = HostPart(false, "BRACKET", 2, "host.dxf");
@@ -346,7 +348,7 @@ TEST_F(ExportPartTest, SourceItselfIsRefusedAsDestination) {
 
 TEST_F(ExportPartTest, ExistingPartFileIsNeverReplaced) {
   const std::string source = HostPart(false, "BRACKET", 2, "host.kpr");
-  WriteFile(exports + "/mine.kpr", "kept");
+  WriteFile(exports + Native("/mine.kpr"), "kept");
   const struct {
     std::string folder;
     std::string name;
@@ -362,7 +364,7 @@ TEST_F(ExportPartTest, ExistingPartFileIsNeverReplaced) {
     EXPECT_EQ(messages[0]["text"].string, exporting::kExistingPartText);
     EXPECT_TRUE(Runs().empty());
   }
-  EXPECT_EQ(ReadFile(exports + "/mine.kpr"), "kept");
+  EXPECT_EQ(ReadFile(exports + Native("/mine.kpr")), "kept");
 }
 
 // Radio choices are stored at the click and stay for later exports, also
@@ -437,7 +439,7 @@ TEST_F(ExportPartTest, TooLongHostFoldersAreRefused) {
   std::vector<JsonValue> messages = Events("message");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0]["text"].string,
-            exporting::TooLongText("export folder", longFolder, exporting::kDestinationFolderLimit));
+            exporting::TooLongText("export folder", Native(longFolder), exporting::kDestinationFolderLimit));
   EXPECT_TRUE(Events("open").empty());
   EXPECT_FALSE(platform::PathExists(source));
 
@@ -445,10 +447,10 @@ TEST_F(ExportPartTest, TooLongHostFoldersAreRefused) {
   const std::string fits = longFolder.substr(0, exporting::kDestinationFolderLimit);
   EXPECT_EQ(Export(kDxf, HostPart(false), "cancel\n", fits), -1);
   EXPECT_TRUE(Events("message").empty());
-  EXPECT_EQ(ControlIn(Events("open")[0], 2023)["text"].string, fits);
+  EXPECT_EQ(ControlIn(Events("open")[0], 2023)["text"].string, Native(fits));
 
   const std::string deepSource =
-      "/" + std::string(exporting::kSourceFolderLimit, 's') + "/part.kpr";
+      "/" + std::string(exporting::kSourceFolderLimit, 's') + Native("/part.kpr");
   EXPECT_EQ(Export(kDxf, deepSource, "answer OK\n"), -1);
   messages = Events("message");
   ASSERT_EQ(messages.size(), 1u);
@@ -457,6 +459,7 @@ TEST_F(ExportPartTest, TooLongHostFoldersAreRefused) {
 
 // A host path with a double quote reaches no translator: the results say why.
 TEST_F(ExportPartTest, SourcePathWithADoubleQuoteRunsNothing) {
+  KORAIE_SKIP_ON_WINDOWS("file names with a double quote");
   const std::string source = HostPart(false, "BRACKET", 2, "a\" o=\"x.kpr");
   EXPECT_EQ(Export(kIges, source, "click 1\n" + std::string(kResults)), 1);
   EXPECT_TRUE(Runs().empty());
@@ -474,6 +477,7 @@ TEST_F(ExportPartTest, SourcePathWithADoubleQuoteRunsNothing) {
 // In a work folder that others may write to, every file of the run lies in
 // this user's private folder inside it, and none is left afterwards.
 TEST_F(ExportPartTest, SharedWorkFolderKeepsTheRunsFilesPrivate) {
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
   const std::string shared = folder.File("shared");
   platform::MakeFolder(shared);
   std::filesystem::permissions(shared, std::filesystem::perms::all |
@@ -482,7 +486,7 @@ TEST_F(ExportPartTest, SharedWorkFolderKeepsTheRunsFilesPrivate) {
   EXPECT_EQ(Export(kVda, HostPart(true), "click 1\n" + std::string(kResults)), 1);
   const std::vector<RecordedRun> runs = Runs();
   ASSERT_EQ(runs.size(), 2u);
-  const std::string own = shared + "/koraie-" + platform::UserKey() + "/";
+  const std::string own = shared + Native("/koraie-") + platform::UserKey() + Native("/");
   for (const std::string& file : {Value(runs[0], "o"), Value(runs[0], "ml"), Value(runs[0], "e"),
                                   Value(runs[1], "d"), Value(runs[1], "l")}) {
     EXPECT_EQ(file.rfind(own, 0), 0u) << file;

@@ -14,13 +14,24 @@
 namespace koraie::test {
 namespace {
 
+// `text` matched literally inside a regular expression (a Windows path holds
+// backslashes).
+std::string RegexLiteral(const std::string& text) {
+  std::string literal;
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) literal += '\\';
+    literal += c;
+  }
+  return literal;
+}
+
 class ExportSatTest : public ExportTest {};
 
 TEST_F(ExportSatTest, FirstCallOffersVersion4AndFormsTheName) {
   const SatOutcome outcome = ExportSat("form 2018\nclick 1\n");
   EXPECT_EQ(outcome.result, 3);
   EXPECT_EQ(outcome.version, 6);
-  EXPECT_TRUE(std::regex_match(outcome.path, std::regex(exports + "/housing_1[0-9a-z]{6}")))
+  EXPECT_TRUE(std::regex_match(outcome.path, std::regex(RegexLiteral(exports) + "[/\\\\]housing_1[0-9a-z]{6}")))
       << outcome.path;
   const std::vector<JsonValue> opened = Events("open");
   ASSERT_EQ(opened.size(), 1u);
@@ -58,7 +69,7 @@ TEST_F(ExportSatTest, PathsByTypedNameAndSwitches) {
     const SatOutcome outcome = ExportSat(c.answers + "click 1\n", "Housing", 1, c.binaryFlag);
     env.Unset("KORA_NO_HASH_CODE");
     EXPECT_EQ(outcome.result, 3);
-    EXPECT_TRUE(std::regex_match(outcome.path, std::regex(exports + "/" + c.expected)))
+    EXPECT_TRUE(std::regex_match(outcome.path, std::regex(RegexLiteral(exports) + "[/\\\\]" + c.expected)))
         << outcome.path;
     EXPECT_EQ(ControlIn(Events("open")[0], 2048)["text"].string,
               " Part Name = Housing\n Sheet = 1\n Format = " + c.format + "\n");
@@ -92,7 +103,7 @@ TEST_F(ExportSatTest, EmptyFolderIsAskedFor) {
 TEST_F(ExportSatTest, LastChosenFolderWinsOverTheHosts) {
   state::Settings().lastExportFolder = folder.File("chosen");
   const SatOutcome outcome = ExportSat("set 2084 part\nclick 1\n");
-  EXPECT_EQ(outcome.path, folder.File("chosen") + "/part");
+  EXPECT_EQ(outcome.path, folder.File("chosen") + Native("/part"));
 }
 
 TEST_F(ExportSatTest, TooLongFolderIsRefused) {
@@ -112,7 +123,8 @@ TEST(GetExportPathExport, FolderExportAndTheTimeKey) {
   GetExportPath(base, out);
   const std::string after = naming::MakeTimeKey();
   const std::string path = out;
-  EXPECT_TRUE(path == "/data/parts/export" + before || path == "/data/parts/export" + after) << path;
+  EXPECT_TRUE(path == Native("/data/parts/export") + before || path == Native("/data/parts/export") + after)
+      << path;
   EXPECT_TRUE(session.Events("open").empty());
 }
 

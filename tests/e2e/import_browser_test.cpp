@@ -106,7 +106,7 @@ class ImportExportsTest : public CleanProcessTest {
 };
 
 TEST_F(ImportExportsTest, CancelWritesOnlyTheStatus) {
-  WriteFile(parts + "/a.igs", "x");
+  WriteFile(parts + Native("/a.igs"), "x");
   for (const char* answers : {"form 2005\ncancel\n", ""}) {
     SCOPED_TRACE(answers);
     Answer(answers);
@@ -130,10 +130,10 @@ TEST_F(ImportExportsTest, ListsTheHostFolderWithSizesTypesAndParts) {
   test::BinaryPartHeader header;
   header.name = "BRACKET";
   header.sheet = 3;
-  WriteFile(parts + "/bracket.kpr", test::BinaryPart(header));
-  WriteFile(parts + "/drawing.dxf", std::string(1024, ' '));
-  WriteFile(parts + "/notes.txt", "");
-  platform::MakeFolder(parts + "/sub.igs");
+  WriteFile(parts + Native("/bracket.kpr"), test::BinaryPart(header));
+  WriteFile(parts + Native("/drawing.dxf"), std::string(1024, ' '));
+  WriteFile(parts + Native("/notes.txt"), "");
+  platform::MakeFolder(parts + Native("/sub.igs"));
   Answer("cancel\n");
   CallImportPart(parts);
   const JsonValue open = OnlyEvent("open");
@@ -154,9 +154,9 @@ TEST_F(ImportExportsTest, ListsTheHostFolderWithSizesTypesAndParts) {
 }
 
 TEST_F(ImportExportsTest, SortDirectionsCarryOverToTheNextCall) {
-  WriteFile(parts + "/b.igs", std::string(3000, 'x'));
-  WriteFile(parts + "/a.igs", std::string(10, 'x'));
-  WriteFile(parts + "/c.igs", std::string(1500, 'x'));
+  WriteFile(parts + Native("/b.igs"), std::string(3000, 'x'));
+  WriteFile(parts + Native("/a.igs"), std::string(10, 'x'));
+  WriteFile(parts + Native("/c.igs"), std::string(1500, 'x'));
   Answer("header 2047 1\ncancel\n");
   CallImportPart(parts);
   EXPECT_EQ(Names(OnlyEvent("close")), (std::vector<std::string>{"a.igs", "c.igs", "b.igs"}));
@@ -169,7 +169,7 @@ TEST_F(ImportExportsTest, SortDirectionsCarryOverToTheNextCall) {
 }
 
 TEST_F(ImportExportsTest, BrowsedFolderIsRememberedAndStored) {
-  WriteFile(other + "/there.sat", "");
+  WriteFile(other + Native("/there.sat"), "");
   Answer("click 2022\nform 2003\nnavigate 1119 " + other + "\nclick 2029\ncancel\n");
   CallImportPart(parts);
   const JsonValue close = BrowserEvent("close");
@@ -189,7 +189,7 @@ TEST_F(ImportExportsTest, BrowsedFolderIsRememberedAndStored) {
 }
 
 TEST_F(ImportExportsTest, FolderButtonAsksTheExternalSelectorOnVersionFive) {
-  WriteFile(other + "/there.sat", "");
+  WriteFile(other + Native("/there.sat"), "");
   process.Env().Set("KORA_PLATFORM_VERSION", "5");
   process.UseStandIns();
   process.Env().Set("KORA_PATHPICK_ANSWER", other);
@@ -201,13 +201,13 @@ TEST_F(ImportExportsTest, FolderButtonAsksTheExternalSelectorOnVersionFive) {
 }
 
 TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
-  WriteFile(parts + "/PART.SAT", "");
-  WriteFile(parts + "/body.sat", "");
-  WriteFile(parts + "/a.igs", "");
+  WriteFile(parts + Native("/PART.SAT"), "");
+  WriteFile(parts + Native("/body.sat"), "");
+  WriteFile(parts + Native("/a.igs"), "");
   state::Settings().destinationFolder = "/kept";
   Answer("form 2005\ndblclick 2047 PART.SAT\n");
   EXPECT_EQ(CallImportSatFile(parts), KORAIE_RESULT_SAT_CHOSEN);
-  EXPECT_EQ(std::string(path.bytes), parts + "/PART.SAT");
+  EXPECT_EQ(std::string(path.bytes), Forward(parts + "/PART.SAT"));
   std::vector<std::string> names = Names(OnlyEvent("open"));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"PART.SAT", "body.sat"}));
@@ -221,7 +221,7 @@ TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
 }
 
 TEST_F(ImportExportsTest, SatSwitchDecidesTheTypeTextOnly) {
-  WriteFile(parts + "/PART.SAT", "");
+  WriteFile(parts + Native("/PART.SAT"), "");
   for (int listed : {0, 1}) {
     SCOPED_TRACE(listed);
     int satSwitch = listed;
@@ -231,7 +231,7 @@ TEST_F(ImportExportsTest, SatSwitchDecidesTheTypeTextOnly) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][2], listed ? "SAT File" : "File");
     // Opened, it is a SAT file either way.
-    EXPECT_EQ(std::string(path.bytes), parts + "/PART.SAT");
+    EXPECT_EQ(std::string(path.bytes), Forward(parts + "/PART.SAT"));
   }
 }
 
@@ -240,8 +240,8 @@ TEST_F(ImportExportsTest, OpenedFilesAreClassifiedAndRefusedFilesKeepTheBrowserO
   // From the samples folder, or made here.
   for (const char* fileName : {"blender_empty_ascii.stl", "notes.kpr"}) {
     SCOPED_TRACE(fileName);
-    const std::string sample = samples + "/" + fileName;
-    WriteFile(parts + "/" + fileName, platform::PathExists(sample) ? ReadFile(sample) : "notes\n");
+    const std::string sample = samples + Native("/") + fileName;
+    WriteFile(parts + Native("/") + fileName, platform::PathExists(sample) ? ReadFile(sample) : "notes\n");
     Answer(std::string("dblclick 2047 ") + fileName + "\nanswer OK\ncancel\n");
     EXPECT_EQ(CallImportPart(parts), KORAIE_RESULT_CANCELLED);
     const JsonValue message = OnlyEvent("message");
@@ -264,7 +264,7 @@ TEST_F(ImportExportsTest, OpenedFilesAreClassifiedAndRefusedFilesKeepTheBrowserO
 }
 
 TEST_F(ImportExportsTest, DoubleClickOnNothingDoesNothing) {
-  WriteFile(parts + "/a.igs", "");
+  WriteFile(parts + Native("/a.igs"), "");
   Answer("dblclick 2047\ndblclick 2047 missing.igs\ncancel\n");
   EXPECT_EQ(CallImportPart(parts), KORAIE_RESULT_CANCELLED);
   EXPECT_TRUE(Events("message").empty());
@@ -272,7 +272,8 @@ TEST_F(ImportExportsTest, DoubleClickOnNothingDoesNothing) {
 }
 
 TEST_F(ImportExportsTest, PipeAmongTheFilesIsListedButNeverOpened) {
-  ASSERT_EQ(::mkfifo((parts + "/pipe.dxf").c_str(), 0600), 0);
+  KORAIE_SKIP_ON_WINDOWS("pipes in the file system");
+  ASSERT_TRUE(MakeFifo(parts + Native("/pipe.dxf")));
   Answer("dblclick 2047 pipe.dxf\nanswer OK\ncancel\n");
   EXPECT_EQ(CallImportPart(parts), KORAIE_RESULT_CANCELLED);
   EXPECT_EQ(Names(OnlyEvent("open")), std::vector<std::string>{"pipe.dxf"});

@@ -29,7 +29,7 @@ class ImportHostileValues : public ImportTest {
  protected:
   void SetUp() override {
     ImportTest::SetUp();
-    cwd = platform::CurrentDirectory() + "/";
+    cwd = platform::CurrentDirectory() + Native("/");
   }
   void TearDown() override {
     for (const char* marker : {kMarker, kUpperMarker}) platform::RemoveFile(cwd + marker);
@@ -108,6 +108,7 @@ TEST_F(ImportHostileValues, InFileNamesAndFolders) {
     const std::string value = WithMarker(pattern, kMarker);
     if (value.find('\n') != std::string::npos) continue;  // not listed as one name
     SCOPED_TRACE(value);
+    if (!NameAllowedHere(value)) continue;
     // The source folder, the file and the host's folder all carry the value.
     const std::string sourceFolder = folder.File("in " + value);
     const std::string destination = folder.File("out " + value);
@@ -116,7 +117,7 @@ TEST_F(ImportHostileValues, InFileNamesAndFolders) {
     state::Import().lastImportFolder = sourceFolder;
     const std::string fileName = value + ".vda";
     const std::string made = ExchangeFile("vda", "plain.vda");
-    WriteFile(sourceFolder + "/" + fileName, ReadFile(made));
+    WriteFile(sourceFolder + Native("/") + fileName, ReadFile(made));
     platform::RemoveFile(made);
 
     const Outcome outcome = ImportPart(
@@ -126,15 +127,16 @@ TEST_F(ImportHostileValues, InFileNamesAndFolders) {
     ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
     const std::vector<RecordedRun> runs = Runs();
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(Value(runs[0], "i"), sourceFolder + "/" + fileName);
-    EXPECT_EQ(Value(runs[1], "o"), outcome.path);
-    EXPECT_EQ(outcome.path.substr(0, destination.size() + 1), destination + "/");
+    EXPECT_EQ(Value(runs[0], "i"), sourceFolder + Native("/") + fileName);
+    EXPECT_EQ(Forward(Value(runs[1], "o")), outcome.path);
+    EXPECT_EQ(outcome.path.substr(0, destination.size() + 1), Forward(destination + "/"));
     EXPECT_TRUE(platform::IsRegularFile(outcome.path));
     ExpectNoMarker();
   }
 }
 
 TEST_F(ImportHostileValues, DoubleQuotesAreRefusedBeforeAnythingRuns) {
+  KORAIE_SKIP_ON_WINDOWS("file and folder names with a double quote");
   // From the IGES file: the form opens with it, and OK refuses it.
   IgesProposing("quoted.igs", "A\"B");
   Outcome outcome = ImportPart("dblclick 2047 quoted.igs\nform 2011\nclick 1\nanswer OK\ncancel\ncancel\n",
@@ -150,8 +152,8 @@ TEST_F(ImportHostileValues, DoubleQuotesAreRefusedBeforeAnythingRuns) {
   const std::string quotedFolder = folder.File("quo\"ted");
   platform::MakeFolder(quotedFolder);
   ExchangeFile("dxf", "plain.dxf");
-  WriteFile(incoming + "/a\"b.dxf", ReadFile(incoming + "/plain.dxf"));
-  WriteFile(quotedFolder + "/plain.dxf", ReadFile(incoming + "/plain.dxf"));
+  WriteFile(incoming + "/a\"b.dxf", ReadFile(incoming + Native("/plain.dxf")));
+  WriteFile(quotedFolder + Native("/plain.dxf"), ReadFile(incoming + Native("/plain.dxf")));
   const struct {
     const char* name;
     std::string browsed;

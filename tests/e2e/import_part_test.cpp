@@ -25,7 +25,8 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
 }
 
-std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+// Paths come back to the host with "/", and go to the translators native.
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 // The formed file name of `name` on `sheet` without time key and extension.
 std::string FormedStem(const std::string& name, int sheet) {
@@ -66,7 +67,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
     for (bool binary : {false, true}) {
       SCOPED_TRACE(std::string(kind.extension) + (binary ? " to binary" : " to ASCII"));
       const std::string fileName = std::string("incoming ") + kind.extension + "." + kind.extension;
-      std::string source = incoming + "/" + fileName;
+      std::string source = incoming + Native("/") + fileName;
       if (std::string(kind.extension) == "kpr") {
         // From the other form than the one it is imported to.
         const std::string host = HostPart(!binary, "HOUSING", 7);
@@ -86,7 +87,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       EXPECT_EQ(outcome.sheet, 4);
       EXPECT_EQ(outcome.ascii, binary ? 0 : 1);
       EXPECT_EQ(state::Settings().translationType, kind.translationType);
-      EXPECT_EQ(outcome.path, exports + "/" + state::Settings().outputFileName);
+      EXPECT_EQ(outcome.path, Forward(exports + "/" + state::Settings().outputFileName));
       EXPECT_TRUE(StartsWith(BaseName(outcome.path), FormedStem("NEW ONE", 4))) << outcome.path;
       EXPECT_EQ(outcome.path.substr(outcome.path.size() - 4), ".kpr");
 
@@ -103,7 +104,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       ASSERT_EQ(results.size(), 1u);
       EXPECT_EQ(ControlIn(results[0], 2056)["text"].string, "TRANSLATOR RESULTS");
       EXPECT_TRUE(StartsWith(ResultsText(results), "VKT Part File generated.......\r\nLocation = " +
-                                                       outcome.path + "\r\n\r\n"));
+                                                       Native(outcome.path) + "\r\n\r\n"));
       EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
       EXPECT_EQ(ReadFile(source), original);
       platform::RemoveFile(outcome.path);
@@ -132,11 +133,11 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       ASSERT_EQ(runs.size(), Programs(extension, binary).size());
       const RecordedRun& first = runs[0];
       const std::string log = Value(first, "l");
-      EXPECT_TRUE(StartsWith(log, work + "/tlog")) << log;
-      const std::string source = incoming + "/" + name;
+      EXPECT_TRUE(StartsWith(log, work + Native("/tlog"))) << log;
+      const std::string source = incoming + Native("/") + name;
       const std::string temporary = Value(first, "o");
       if (extension == "igs") {
-        const std::string output = binary ? temporary : outcome.path;
+        const std::string output = binary ? temporary : Native(outcome.path);
         EXPECT_EQ(first.args, (std::vector<std::string>{
                                   "logit=no", "i=" + source, "o=" + output,
                                   "name=" + outcome.name, "sheet=1", "ds=a", "l=" + log}));
@@ -146,17 +147,17 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       } else {
         EXPECT_EQ(first.args, (std::vector<std::string>{"i=" + source, "o=" + temporary,
                                                         "d=" + Value(first, "d"), "l=" + log}));
-        EXPECT_TRUE(StartsWith(Value(first, "d"), work + "/tvda")) << Value(first, "d");
+        EXPECT_TRUE(StartsWith(Value(first, "d"), work + Native("/tvda"))) << Value(first, "d");
         EXPECT_EQ(Value(first, "d").substr(Value(first, "d").size() - 4), ".txt");
       }
       if (runs.size() == 1) continue;
-      EXPECT_TRUE(StartsWith(temporary, work + "/tempprt")) << temporary;
+      EXPECT_TRUE(StartsWith(temporary, work + Native("/tempprt"))) << temporary;
       const RecordedRun& second = runs[1];
       const std::string messageLog = Value(second, "ml");
-      EXPECT_TRUE(StartsWith(messageLog, work + "/tlog2")) << messageLog;
-      EXPECT_TRUE(StartsWith(Value(second, "e"), work + "/terr"));
+      EXPECT_TRUE(StartsWith(messageLog, work + Native("/tlog2"))) << messageLog;
+      EXPECT_TRUE(StartsWith(Value(second, "e"), work + Native("/terr")));
       std::vector<std::string> expected = {
-          std::string("t=") + (binary ? "atb" : "ata"), "i=" + temporary, "o=" + outcome.path};
+          std::string("t=") + (binary ? "atb" : "ata"), "i=" + temporary, "o=" + Native(outcome.path)};
       if (extension != "igs") {
         expected.push_back("pn=" + outcome.name);
         expected.push_back("sn=1");
@@ -249,6 +250,7 @@ TEST_F(ImportPartTest, DxfTraceAndChosenDirectivesReachTheTranslator) {
 }
 
 TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOne) {
+  KORAIE_SKIP_ON_WINDOWS("the translator is replaced by a /bin/sh script");
   ExchangeFile("vda", "v.vda");
   const std::string chosen = folder.File("chosen.txt");
   WriteFile(chosen, std::string("*FROM,VDA\n*TO,KORA VKT\n"));
@@ -272,7 +274,7 @@ TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOn
 }
 
 TEST_F(ImportPartTest, PartCopyOpensOnTheSourcesDescriptionSheetAndForm) {
-  WriteFile(incoming + "/housing.kpr", ReadFile(HostPart(true, "HOUSING", 7)));
+  WriteFile(incoming + Native("/housing.kpr"), ReadFile(HostPart(true, "HOUSING", 7)));
   state::Settings().outputFormat = 'A';
   const Outcome outcome =
       ImportPart(OpenAndConfirm("housing.kpr", 2016, "set 2033 COPY\n"), exports);
@@ -293,13 +295,13 @@ TEST_F(ImportPartTest, EmptyHostFolderWritesAndHandsBackThePartBesideItsSource) 
   ExchangeFile("dxf", "d.dxf");
   const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 HERE\n"), "");
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
-  EXPECT_EQ(outcome.path, incoming + "/" + state::Settings().outputFileName);
+  EXPECT_EQ(outcome.path, Forward(incoming + "/" + state::Settings().outputFileName));
   EXPECT_TRUE(platform::PathExists(outcome.path));
 }
 
 TEST_F(ImportPartTest, HostFolderWithBackslashesComesBackWithSlashes) {
   ExchangeFile("dxf", "d.dxf");
-  const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 S\n"), exports + "/");
+  const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 S\n"), exports + Native("/"));
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
   EXPECT_EQ(outcome.path.find('\\'), std::string::npos);
   EXPECT_TRUE(platform::PathExists(outcome.path)) << outcome.path;
@@ -319,7 +321,7 @@ TEST_F(ImportPartTest, CancelledFormKeepsTheBrowserOpenAndRunsNothing) {
 
 TEST_F(ImportPartTest, RefusalsKeepTheFormOpen) {
   ExchangeFile("dxf", "d.dxf");
-  WriteFile(exports + "/taken1.kpr", "x");  // a part of that name exists
+  WriteFile(exports + Native("/taken1.kpr"), "x");  // a part of that name exists
   state::Settings().outputFormat = 'A';
   // Blanks only, then a name whose part exists, then a good one.
   Outcome outcome = ImportPart(
@@ -367,7 +369,7 @@ TEST_F(ImportPartTest, ExistingDestinationIsRefused) {
 // SAT files: ImportPartWSat hands back the chosen file with the form's
 // choices; ImportPart refuses them.
 TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
-  WriteFile(incoming + "/body.SAT", "sat");
+  WriteFile(incoming + Native("/body.SAT"), "sat");
   const struct {
     const char* answers;
     const char* name;
@@ -383,7 +385,7 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
     const Outcome outcome = ImportPartWSat(
         std::string("dblclick 2047 body.SAT\nform 2019\n") + c.answers, exports, 0);
     ASSERT_EQ(outcome.status, KORAIE_RESULT_SAT_CHOSEN);
-    EXPECT_EQ(outcome.path, incoming + "/body.SAT");
+    EXPECT_EQ(outcome.path, Forward(incoming + "/body.SAT"));
     EXPECT_EQ(outcome.name, c.name);
     EXPECT_EQ(outcome.units, c.units);
     EXPECT_EQ(outcome.standard, c.standard);
@@ -401,7 +403,7 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
 }
 
 TEST_F(ImportPartTest, SatFormCancelledKeepsTheBrowserOpen) {
-  WriteFile(incoming + "/body.sat", "sat");
+  WriteFile(incoming + Native("/body.sat"), "sat");
   int entry = 1;
   const Outcome outcome =
       ImportPartWSat("dblclick 2047 body.sat\nform 2019\ncancel\nform 2005\ncancel\n", exports, entry);
@@ -411,7 +413,7 @@ TEST_F(ImportPartTest, SatFormCancelledKeepsTheBrowserOpen) {
 }
 
 TEST_F(ImportPartTest, ImportPartRefusesSatFilesAndStaysOpen) {
-  WriteFile(incoming + "/body.sat", "sat");
+  WriteFile(incoming + Native("/body.sat"), "sat");
   const Outcome outcome = ImportPart("dblclick 2047 body.sat\nanswer OK\ncancel\n", exports);
   EXPECT_EQ(outcome.status, KORAIE_RESULT_CANCELLED);
   EXPECT_EQ(outcome.path, "untouched");
@@ -426,6 +428,7 @@ TEST_F(ImportPartTest, ImportPartRefusesSatFilesAndStaysOpen) {
 // In a work folder that others may write to, every file an import names
 // lies in this user's private folder inside it, and none is left afterwards.
 TEST_F(ImportPartTest, SharedWorkFolderKeepsTheImportsFilesPrivate) {
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
   const std::string shared = folder.File("shared");
   platform::MakeFolder(shared);
   std::filesystem::permissions(shared, std::filesystem::perms::all |
@@ -433,7 +436,7 @@ TEST_F(ImportPartTest, SharedWorkFolderKeepsTheImportsFilesPrivate) {
   env.Set("tmp", shared);
   ExchangeFile("vda", "v.vda");
   ExchangeFile("igs", "i.igs");
-  const std::string own = shared + "/koraie-" + platform::UserKey() + "/";
+  const std::string own = shared + Native("/koraie-") + platform::UserKey() + Native("/");
   for (const char* answers : {"v.vda\nform 2015\nset 2033 V\nclick 2062\n",
                               "i.igs\nform 2011\nclick 2062\n"}) {
     SCOPED_TRACE(answers);

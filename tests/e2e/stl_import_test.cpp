@@ -9,6 +9,7 @@
 #include "import/stl_import.h"
 #include "koraie/koraie.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "state/run_state.h"
 #include "support/clean_process.h"
 #include "support/host_buffer.h"
@@ -69,16 +70,16 @@ TEST_F(StlImport, AsciiAndBinaryFilesBecomePlxFiles) {
     HostBuffer path;
     ASSERT_EQ(Import(*c.stl, path), KORAIE_RESULT_MADE);
     const std::string plx = path.Text();
-    EXPECT_EQ(plx.rfind(process.WorkFolder() + "/tempplx", 0), 0u) << plx;
+    EXPECT_EQ(plx.rfind(process.WorkFolder() + Native("/tempplx"), 0), 0u) << plx;
     EXPECT_TRUE(platform::IsRegularFile(plx));
     EXPECT_TRUE(path.GuardIntact());
     const state::TranslatorRunState& run = state::RunState();
-    EXPECT_EQ(run.commandLine, HostTree() + "/vkt/zozodav  -v " + c.flag + " -StlToPlx " + *c.stl + " " +
+    EXPECT_EQ(run.commandLine, HostTree() + Native("/vkt/zozodav") + platform::kProgramSuffix + "  -v " + c.flag + " -StlToPlx " + *c.stl + " " +
                                    plx + " > " + run.logFilePath);
     EXPECT_EQ(run.statusText, "TOVE PLX File generated.......\r\nLocation = " + plx + "\r\n\r\n");
     EXPECT_NE(ResultsText().find("TOVE PLX File generated"), std::string::npos);
     // Only the PLX file stays: the log and the batch file are gone.
-    EXPECT_EQ(WorkFiles(), std::vector<std::string>{plx.substr(plx.rfind('/') + 1)});
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{plx.substr(plx.rfind(kNativeSeparator) + 1)});
     platform::RemoveFile(plx);
   }
 }
@@ -93,7 +94,7 @@ TEST_F(StlImport, TranslatorFolderByEnvironment) {
     std::string expected;  // empty: not set
   };
   const std::vector<Case> cases = {
-      {"installation only", true, false, HostTree() + "/vkt"},
+      {"installation only", true, false, HostTree() + Native("/vkt")},
       {"both", true, true, scanner},
       {"scanner only", false, true, ""},
       {"neither", false, false, ""},
@@ -120,7 +121,8 @@ TEST_F(StlImport, MissingEnvironmentOrTranslatorIsTold) {
        "KORA_ACN and/or KORA_SCAN_ACN environment variables not set!\r\n\r\n"
        "Cannot find the ZOZODAV translator.\r\n"},
       {"no translator in the scanner folder", true,
-       "Cannot find the ZOZODAV translator\r\n\r\n" + scanner + "/zozodav\r\n"},
+       "Cannot find the ZOZODAV translator\r\n\r\n" + scanner + Native("/zozodav") + platform::kProgramSuffix +
+           "\r\n"},
   };
   process.Env().Set("KORA_SCAN_ACN", scanner);
   for (const Case& c : cases) {
@@ -165,7 +167,11 @@ TEST_F(StlImport, FailuresKeepTheStlPath) {
 }
 
 TEST_F(StlImport, PathsWithBlanksAndHostileTextReachTheTranslatorWhole) {
+#ifdef _WIN32  // no "|" in Windows file names
+  const std::string odd = process.File("my parts $(touch pwned); `id` & %PATH% x.stl");
+#else
   const std::string odd = process.File("my parts $(touch pwned); `id` | x.stl");
+#endif
   WriteFile(odd, kAsciiStlCube);
   HostBuffer path;
   ASSERT_EQ(Import(odd, path), KORAIE_RESULT_MADE);

@@ -8,6 +8,7 @@
 
 #include "export/export_commands.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "runner/command_words.h"
 #include "runner/translator_runner.h"
 #include "standin_harness.h"
@@ -42,17 +43,22 @@ std::vector<std::string> WordsOf(const std::string& commandLine) {
 class ExportCommands : public CleanProcessTest {
  protected:
   void SetUp() override { state::Environment().translatorFolder = "/opt/host/bin"; }
+  // The program word: the folder, the native separator, the name and the
+  // platform's suffix for programs.
+  static std::string Program(const std::string& folder, const std::string& name) {
+    return folder + kNativeSeparator + name + platform::kProgramSuffix;
+  }
 };
 
 TEST_F(ExportCommands, DirectivesPathsAreQuotedOnlyWithABlank) {
   const runner::CommandText plain = DxfWriterCommand("/in", "/out", 'n', "/log", "/d/dirs.txt");
   EXPECT_EQ(plain.Text(),
-            "/opt/host/bin/roduvev tm=ad i=\"/in\" o=\"/out\" tr=n l=\"/log\" d=/d/dirs.txt");
+            Program("/opt/host/bin", "roduvev") + " tm=ad i=\"/in\" o=\"/out\" tr=n l=\"/log\" d=/d/dirs.txt");
   const runner::CommandText blank = DxfWriterCommand("/in", "/out", 'n', "/log", "/my dirs/d.txt");
   EXPECT_EQ(WordsOf(blank.Text()).back(), "d=/my dirs/d.txt");
   const runner::CommandText vda = VdaWriterCommand("/in", "/out", "/a b.txt", "/log");
   EXPECT_EQ(WordsOf(vda.Text()),
-            (std::vector<std::string>{"/opt/host/bin/zarizaro", "i=/in", "o=/out", "d=/a b.txt",
+            (std::vector<std::string>{Program("/opt/host/bin", "zarizaro"), "i=/in", "o=/out", "d=/a b.txt",
                                       "l=/log"}));
   const runner::CommandText proE = IgesWriterCommand("/in", "/out", "P", "no", "/log", true, "/d b");
   const std::vector<std::string> words = WordsOf(proE.Text());
@@ -65,9 +71,10 @@ TEST_F(ExportCommands, DirectivesPathsAreQuotedOnlyWithABlank) {
 TEST_F(ExportCommands, TranslatorFolderWithABlankStaysOneProgramWord) {
   state::Environment().translatorFolder = "/opt/my host/bin";
   const runner::CommandText command = DxfWriterCommand("/in", "/out", 'y', "/log", "");
-  EXPECT_EQ(command.Text().substr(0, 28), "\"/opt/my host/bin/roduvev\" t");
+  const std::string program = Program("/opt/my host/bin", "roduvev");
+  EXPECT_EQ(command.Text().substr(0, program.size() + 4), "\"" + program + "\" t");
   EXPECT_EQ(WordsOf(command.Text()),
-            (std::vector<std::string>{"/opt/my host/bin/roduvev", "tm=ad", "i=/in", "o=/out", "tr=y",
+            (std::vector<std::string>{program, "tm=ad", "i=/in", "o=/out", "tr=y",
                                       "l=/log"}));
 }
 

@@ -47,6 +47,7 @@ class ExportRoutines : public CleanProcessTest {
 };
 
 TEST_F(ExportRoutines, VdaWithoutDirectivesWritesTheStandardOnesForTheRun) {
+  KORAIE_SKIP_ON_WINDOWS("the translator is replaced by a /bin/sh script");
   // A translator that keeps a copy of the directives it was given.
   const std::string copy = folder.File("directives seen");
   MakeHostTreeWith(folder.File("tree"), "zarizaro",
@@ -102,6 +103,7 @@ TEST_F(ExportRoutines, WithoutDestinationFolderTheOutputGoesNextToTheSource) {
 }
 
 TEST_F(ExportRoutines, DestinationChecksCompareFilesNotOnlyTexts) {
+  KORAIE_SKIP_ON_WINDOWS("names that differ in letter case only, links in the file system");
   ScriptSession session("answer No\nanswer OK\nanswer OK\n");
   state::TranslationSettings& settings = state::Settings();
   // Letter case makes another file here: the existence question comes next.

@@ -2,8 +2,10 @@
 // this user when others may write there; never under a name already taken.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <ctime>
 #include <filesystem>
@@ -25,7 +27,7 @@ class WorkFiles : public CleanProcessTest {
   std::string SharedWorkFolder() {
     const std::string shared = process.Folder().File("shared");
     platform::MakeFolder(shared);
-    ::chmod(shared.c_str(), 01777);
+    SetMode(shared, 01777);
     state::Environment().workFolder = shared;
     return shared;
   }
@@ -36,11 +38,14 @@ class WorkFiles : public CleanProcessTest {
 
 TEST_F(WorkFiles, OwnWorkFolderIsUsedAsItIs) {
   const std::string path = naming::FreshWorkFile("tbat", ".sh");
-  EXPECT_EQ(path.rfind(process.WorkFolder() + "/tbat", 0), 0u) << path;
+  EXPECT_EQ(path.rfind(process.WorkFolder() + kNativeSeparator + "tbat", 0), 0u) << path;
   EXPECT_EQ(path.substr(path.size() - 3), ".sh");
 }
 
 TEST_F(WorkFiles, SharedWorkFolderGetsAPrivateFolder) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
+#else
   const std::string shared = SharedWorkFolder();
   const std::string path = naming::FreshWorkFile("tempprt");
   EXPECT_EQ(path.rfind(Own(shared) + "/tempprt", 0), 0u) << path;
@@ -49,10 +54,14 @@ TEST_F(WorkFiles, SharedWorkFolderGetsAPrivateFolder) {
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   EXPECT_EQ(info.st_uid, ::getuid());
+#endif
 }
 
 // Whatever someone else put at the private folder's name is never used.
 TEST_F(WorkFiles, PlantedPrivateFolderIsNeverUsed) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
+#else
   namespace fs = std::filesystem;
   const struct {
     const char* name;
@@ -98,10 +107,14 @@ TEST_F(WorkFiles, PlantedPrivateFolderIsNeverUsed) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
     fs::remove_all(Own(shared));
   }
+#endif
 }
 
 // A private folder replaced between two uses is checked again.
 TEST_F(WorkFiles, PrivateFolderIsCheckedBeforeEachUse) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
+#else
   const std::string shared = SharedWorkFolder();
   const std::string first = naming::FreshWorkFile("tbat", ".sh");
   std::filesystem::remove_all(Own(shared));
@@ -109,11 +122,15 @@ TEST_F(WorkFiles, PrivateFolderIsCheckedBeforeEachUse) {
   const std::string second = naming::FreshWorkFile("tbat", ".sh");
   EXPECT_NE(second.rfind(Own(shared) + "/", 0), 0u) << second;
   EXPECT_EQ(first.rfind(Own(shared) + "/", 0), 0u) << first;
+#endif
 }
 
 // A name that is taken - a file, or a link that leads nowhere - is never
 // used; the next second's key is taken instead, the same for all the names.
 TEST_F(WorkFiles, TakenNamesGetAFreshKey) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("links in the file system");
+#else
   const std::string work = process.WorkFolder();
   const long long now = static_cast<long long>(std::time(nullptr));
   for (long long ahead = 0; ahead < 3; ++ahead) {
@@ -129,6 +146,7 @@ TEST_F(WorkFiles, TakenNamesGetAFreshKey) {
   EXPECT_FALSE(platform::NameTaken(paths[1]));
   EXPECT_GE(key.size(), 6u);
   EXPECT_NE(key, naming::TimeKeyFor(now + 3));
+#endif
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "state/reset.h"
 #include "support/script_session.h"
 #include "support/test_support.h"
@@ -114,7 +115,7 @@ class PrepareEnvironmentTest : public ::testing::Test {
 
 TEST_F(PrepareEnvironmentTest, WorkFolderPrefersTmpThenTempThenKeepsPrevious) {
   EXPECT_TRUE(Prepare().empty());
-  EXPECT_EQ(state::Environment().workFolder, "/tmp");  // value at load
+  EXPECT_EQ(state::Environment().workFolder, platform::kDefaultWorkFolder);  // value at load
 
   env_.Set("temp", "/from/temp");
   Prepare();
@@ -140,11 +141,12 @@ TEST_F(PrepareEnvironmentTest, TranslatorFolderIsInstallationBinOrPrevious) {
 
   env_.Set("KORA_ACN", "/opt/kora");
   Prepare();
-  EXPECT_EQ(state::Environment().translatorFolder, "/opt/kora/bin");
+  const std::string bin = std::string("/opt/kora") + test::kNativeSeparator + "bin";
+  EXPECT_EQ(state::Environment().translatorFolder, bin);
 
   env_.Unset("KORA_ACN");
   Prepare();
-  EXPECT_EQ(state::Environment().translatorFolder, "/opt/kora/bin");
+  EXPECT_EQ(state::Environment().translatorFolder, bin);
 }
 
 // Changes the current directory for one test and goes back afterwards.
@@ -172,9 +174,11 @@ TEST_F(PrepareEnvironmentTest, StartFolderIsCurrentDirectoryUnlessTooLong) {
   // Exactly 256 characters still fit; one more leaves the start folder empty
   // rather than naming a cut-off folder.
   std::string parent = canonical;
-  while (parent.size() + 101 < state::kStartFolderLimit) parent += "/" + std::string(99, 'n');
+  while (parent.size() + 101 < state::kStartFolderLimit) {
+    parent += test::kNativeSeparator + std::string(99, 'n');
+  }
   auto folderOfLength = [&](std::size_t length) {
-    std::string path = parent + "/" + std::string(length - parent.size() - 1, 'x');
+    std::string path = parent + test::kNativeSeparator + std::string(length - parent.size() - 1, 'x');
     std::filesystem::create_directories(path);
     return path;
   };
@@ -262,7 +266,7 @@ TEST_F(PrepareEnvironmentTest, VariableNamesMatchWithoutRegardToCase) {
   env_.Set("file_name_key", "3;");
   env_.Set("kora_no_hash_code", "yes");
   Prepare();
-  EXPECT_EQ(state::Environment().translatorFolder, "/mixed/bin");
+  EXPECT_EQ(state::Environment().translatorFolder, std::string("/mixed") + test::kNativeSeparator + "bin");
   EXPECT_EQ(state::Environment().nameKeyActive, 1);
   EXPECT_EQ(state::Environment().noHashCode, 1);
 }

@@ -2,17 +2,21 @@
 // sizes and times, and the sorting of each column.
 #include "import/browser_model.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "platform/files.h"
 #include "state/import_state.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
@@ -38,18 +42,11 @@ class UtcTime {
 };
 
 long long Utc(int year, int month, int day, int hour, int minute) {
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  return static_cast<long long>(::timegm(&parts));
+  return test::UtcSeconds(year, month, day, hour, minute);
 }
 
 void SetModified(const std::string& path, long long seconds) {
-  struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  ASSERT_TRUE(test::SetModifiedTime(path, seconds));
 }
 
 class BrowserModelTest : public test::CleanProcessTest {
@@ -60,7 +57,7 @@ class BrowserModelTest : public test::CleanProcessTest {
     test::WriteFile(path, content);
     return path;
   }
-  void SetUp() override { ASSERT_EQ(::mkdir(Folder().c_str(), 0755), 0); }
+  void SetUp() override { ASSERT_EQ(platform::MakeFolder(Folder()), 0); }
 
   // The names in the order shown.
   std::vector<std::string> Names() const {
@@ -103,7 +100,7 @@ TEST_F(BrowserModelTest, ScanListsFilesWithSizeTypeTimeAndPart) {
   const std::string part = Add("bracket.kpr", test::BinaryPart(test::BinaryPartHeader()));
   const std::string iges = Add("a.igs", std::string(1024, 'x'));
   Add("empty.txt", "");
-  ASSERT_EQ(::mkdir((Folder() + "/sub.igs").c_str(), 0755), 0);  // folders are not listed
+  ASSERT_EQ(platform::MakeFolder(Folder() + "/sub.igs"), 0);  // folders are not listed
   SetModified(iges, Utc(2024, 3, 5, 12, 30));
   SetModified(part, Utc(2023, 11, 2, 9, 7));
 
@@ -128,16 +125,17 @@ TEST_F(BrowserModelTest, ScanListsFilesWithSizeTypeTimeAndPart) {
 
 TEST_F(BrowserModelTest, FileOverFourGigabytesShowsItsRealSize) {
   const std::string big = Add("big.igs", "");
-  ASSERT_EQ(::truncate(big.c_str(), (5LL << 30) + 7), 0);  // sparse: takes no room
+  std::filesystem::resize_file(big, (5LL << 30) + 7);  // sparse: takes no room
   model.Scan(Folder());
   ASSERT_EQ(model.Records().size(), 1u);
   EXPECT_EQ(model.Cells(0)[1], "5242881KB");
 }
 
 TEST_F(BrowserModelTest, NamesOfEveryKindAreListedWhole) {
-  const std::vector<std::string> names = {
-      "with blank.igs", "quote\"d'.dxf", "latin\xE9\xFF.vda", "line\nbreak.igs", "cr\rname",
-      std::string(200, 'n') + ".igs"};
+  std::vector<std::string> names = {"with blank.igs", "latin\xE9\xFF.vda", std::string(200, 'n') + ".igs"};
+#ifndef _WIN32  // names Windows does not allow
+  names.insert(names.end(), {"quote\"d'.dxf", "line\nbreak.igs", "cr\rname"});
+#endif
   for (const std::string& name : names) Add(name, "x");
   model.Scan(Folder());
   std::vector<std::string> listed = Names();
@@ -177,12 +175,14 @@ TEST_F(BrowserModelTest, FolderThatCannotBeReadGivesNoRows) {
   model.Scan(process.File("missing"));
   EXPECT_TRUE(model.Records().empty());
   EXPECT_TRUE(model.Order().empty());
+#ifndef _WIN32  // folder modes; the superuser reads any folder
   if (::geteuid() != 0) {
     ASSERT_EQ(::chmod(Folder().c_str(), 0), 0);
     model.Scan(Folder());
     EXPECT_TRUE(model.Records().empty());
     ::chmod(Folder().c_str(), 0755);
   }
+#endif
 }
 
 TEST_F(BrowserModelTest, ManyFilesGrowTheRecords) {
@@ -218,6 +218,7 @@ TEST_F(BrowserModelTest, DirectionsOutliveTheModel) {
 }
 
 TEST_F(BrowserModelTest, NamesSortByUnsignedBytesWithCase) {
+  KORAIE_SKIP_ON_WINDOWS("two files whose names differ in letter case only");
   Add("b", "");
   Add("B", "");
   Add("\xE9t\xE9", "");

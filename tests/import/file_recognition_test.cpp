@@ -4,13 +4,19 @@
 #include "import/file_recognition.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "state/import_state.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
@@ -160,8 +166,11 @@ TEST_F(ClassifyTest, WhatIsNotAReadableFileIsRefused) {
   EXPECT_EQ(ClassifyImportFile(process.File("vanished.igs")), kNotImportable);
   EXPECT_EQ(ClassifyImportFile(process.File("vanished.sat")), kNotImportable);
 
-  ASSERT_EQ(::mkdir(process.File("folder.sat").c_str(), 0755), 0);
+  ASSERT_EQ(platform::MakeFolder(process.File("folder.sat")), 0);
   EXPECT_EQ(ClassifyImportFile(process.File("folder.sat")), kNotImportable);
+  EXPECT_EQ(ClassifyImportFile(platform::kNullDevice), kNotImportable);
+
+#ifndef _WIN32  // pipes in the file system, file modes
 
   // A pipe is never opened: opening it for reading would wait for a writer.
   ASSERT_EQ(::mkfifo(process.File("pipe.dxf").c_str(), 0600), 0);
@@ -175,6 +184,7 @@ TEST_F(ClassifyTest, WhatIsNotAReadableFileIsRefused) {
     ASSERT_EQ(::chmod(process.File("locked.dxf").c_str(), 0), 0);
     EXPECT_EQ(ClassifyImportFile(process.File("locked.dxf")), kNotImportable);
   }
+#endif
 }
 
 TEST_F(ClassifyTest, AFileWithoutLineEndsIsRefused) {
@@ -182,7 +192,7 @@ TEST_F(ClassifyTest, AFileWithoutLineEndsIsRefused) {
   // part query then refuses it.
   const std::string path = process.File("huge.dat");
   test::WriteFile(path, "0");
-  ASSERT_EQ(::truncate(path.c_str(), 8 << 20), 0);
+  std::filesystem::resize_file(path, 8 << 20);
   EXPECT_EQ(ClassifyImportFile(path), kNotImportable);
 }
 
@@ -235,10 +245,12 @@ TEST_F(ClassifyTest, PartTextOfReadableParts) {
   EXPECT_EQ(broken.typeText, "KoraVKT Part");
   EXPECT_EQ(broken.partText, "");
 
-  ASSERT_EQ(::mkfifo(process.File("pipe.kpr").c_str(), 0600), 0);
+#ifndef _WIN32  // a pipe in the file system
+  ASSERT_TRUE(test::MakeFifo(process.File("pipe.kpr")));
   const FileType pipe = FileTypeByExtension(process.File("pipe.kpr"));
   EXPECT_EQ(pipe.code, kPartFile);
   EXPECT_EQ(pipe.partText, "");
+#endif
 }
 
 }  // namespace

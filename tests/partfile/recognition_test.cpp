@@ -1,9 +1,10 @@
 #include "partfile/header_recognition.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cctype>
 #include <filesystem>
@@ -244,8 +245,10 @@ TEST_F(Recognition, SearchListFileIsNotOpened) {
   RecognitionResult result = IdentifyPartFile(folder_.File("missing/.kora_search"));
   EXPECT_EQ(result.status, -2);
   EXPECT_EQ(result.kind, PadWithBlanks(".kora_search", kKindWidth));
+#ifndef _WIN32  // where a backslash separates path parts as well, it is the same name
   // A backslash does not separate, so the missing file is opened.
   EXPECT_EQ(IdentifyPartFile(folder_.File("missing\\.kora_search")).status, 2);
+#endif
 }
 
 TEST_F(Recognition, FilesThatCannotBeRead) {
@@ -270,6 +273,9 @@ TEST_F(Recognition, DevicesAreRefusedUnopened) {
 // either. A child process runs the recognition so that a blocked open ends
 // the test by its alarm instead of hanging it.
 TEST_F(Recognition, PipeUnderTheNameTheTextPhaseOpens) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("pipes in the file system, fork and alarm");
+#else
   test::LowerCaseFolder lowerCase(folder_.path());
   const std::string& base = lowerCase.path();
   test::WriteFile(base + "/notes.txt", "plain text of no known kind\n");
@@ -287,11 +293,15 @@ TEST_F(Recognition, PipeUnderTheNameTheTextPhaseOpens) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the recognition blocked on the pipe";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 // Root reads any file, so as root the check runs in a child process that has
 // given up its rights.
 TEST_F(Recognition, UnreadableFile) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("file modes, fork and setuid");
+#else
   std::string locked = folder_.File("locked.kpr");
   test::WriteFile(locked, BinaryPart({}));
   std::filesystem::permissions(locked, std::filesystem::perms::none);
@@ -313,6 +323,7 @@ TEST_F(Recognition, UnreadableFile) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 13);
+#endif
 }
 
 TEST_F(Recognition, NoFreeSlot) {

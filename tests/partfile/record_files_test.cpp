@@ -137,8 +137,10 @@ TEST_F(RecordFiles, WritingCreatesTheFileAndOneMissingFolder) {
   int unit = 0;
   ASSERT_EQ(OpenWordFile(unit, path, "legible", "write"), 0);
   ASSERT_EQ(CloseWordFile(unit, "keep"), 0);
+#ifndef _WIN32  // file modes: readable and writable by the owner only
   namespace fs = std::filesystem;
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+#endif
   EXPECT_EQ(OpenWordFile(unit, folder_.File("a/b/c.txt"), "legible", "write"), 2);
   EXPECT_EQ(unit, 0);
   EXPECT_EQ(OpenWordFile(unit, folder_.File("missing.bin"), "binary", "read"), 2);
@@ -163,6 +165,10 @@ TEST_F(RecordFiles, WritingEmptiesOnlyLegibleFilesAtTheBeginning) {
 
 TEST_F(RecordFiles, LetterCaseRule) {
   ResetCaseRule();
+#ifdef _WIN32
+  EXPECT_EQ(IsCaseSensitive(2), 0);  // the file system ignores letter case, names are lowered
+  KORAIE_SKIP_ON_WINDOWS("two files whose names differ in letter case only");
+#endif
   EXPECT_EQ(IsCaseSensitive(2), 1);  // names are never lowered by default here
   // The temporary folder's own name has capitals; work in a lower-case one.
   test::LowerCaseFolder lowerCase(folder_.path());

@@ -8,6 +8,7 @@ namespace koraie::test {
 namespace {
 
 TEST(DisplayAvailable, OnlyDisplaysThatCanBeReached) {
+  KORAIE_SKIP_ON_WINDOWS("X11 and Wayland displays named by the environment");
   TempFolder runtime;
   WriteFile(runtime.File("wayland-test"), "");
   struct Case {

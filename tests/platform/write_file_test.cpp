@@ -1,8 +1,6 @@
 // Writing a whole file in place, and the texts of error numbers.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "platform/errors.h"
@@ -31,7 +29,8 @@ TEST(WriteFileContent, ReportsWhyItCannotWrite) {
 TEST(WriteFileContent, PipeWithoutReaderIsRefusedAtOnce) {
   test::TempFolder folder;
   const std::string pipe = folder.File("pipe");
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  KORAIE_SKIP_ON_WINDOWS("pipes in the file system");
+  ASSERT_TRUE(test::MakeFifo(pipe));
   EXPECT_EQ(WriteFileContent(pipe, "x"), ENXIO);
 }
 

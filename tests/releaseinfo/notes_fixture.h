@@ -1,7 +1,5 @@
 #pragma once
 // Files and folders the release notes readers are pointed at in the tests.
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <string>
 
@@ -26,12 +24,14 @@ inline std::string WriteNotes(const TempFolder& folder, const std::string& name,
 }
 
 // Paths that exist but are no readable text file, and one that does not
-// exist. Reading a fifo without a writer would never end.
+// exist. Reading a fifo without a writer would never end; on Windows the
+// special file is a device.
 struct UnreadablePaths {
   explicit UnreadablePaths(const TempFolder& folder)
-      : missing(folder.File("missing")), directory(folder.File("folder")), fifo(folder.File("fifo")) {
-    ::mkdir(directory.c_str(), 0700);
-    ::mkfifo(fifo.c_str(), 0600);
+      : missing(folder.File("missing")),
+        directory(folder.File("folder")),
+        fifo(koraie::test::MakeSpecialFile(folder)) {
+    platform::MakeFolder(directory);
   }
   // Both special paths were made, so a test on them can tell them apart
   // from the missing one.

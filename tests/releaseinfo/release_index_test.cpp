@@ -85,8 +85,8 @@ TEST(NotesFolder, EnvironmentNamesTheFolder) {
   koraie::test::EnvGuard env;
   env.Set("KORA_IE_RELEASE_NOTES", "/srv/notes");
   EXPECT_EQ(ReleaseNotesFolder(), "/srv/notes");
-  EXPECT_EQ(IndexFilePath(ReleaseNotesFolder()), "/srv/notes/rel_info_files");
-  EXPECT_EQ(NotesFilePath(ReleaseNotesFolder(), "rel_0_2"), "/srv/notes/rel_0_2");
+  EXPECT_EQ(IndexFilePath(ReleaseNotesFolder()), "/srv/notes" + koraie::test::Native("/rel_info_files"));
+  EXPECT_EQ(NotesFilePath(ReleaseNotesFolder(), "rel_0_2"), "/srv/notes" + koraie::test::Native("/rel_0_2"));
   env.Unset("KORA_IE_RELEASE_NOTES");
   EXPECT_NE(ReleaseNotesFolder(), "/srv/notes");
   EXPECT_FALSE(ReleaseNotesFolder().empty());

@@ -14,6 +14,17 @@ namespace {
 
 using state::RunState;
 
+// A cmd.exe batch line cannot hold a line break: on Windows such a value is
+// refused like a broken quote.
+bool BatchLineCarries(const std::string& value) {
+#ifdef _WIN32
+  return value.find_first_of("\r\n") == std::string::npos;
+#else
+  static_cast<void>(value);
+  return true;
+#endif
+}
+
 class HostileValues : public RunnerTest {
  protected:
   void SetUp() override {
@@ -53,6 +64,12 @@ TEST_F(HostileValues, InPartNames) {
     platform::RemoveFile(folder.File("args"));
     platform::RemoveFile(folder.File("out.prt"));
     RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+    if (!BatchLineCarries(name)) {
+      EXPECT_EQ(runner::RunTranslator(), 2);
+      EXPECT_FALSE(platform::PathExists(folder.File("args"))) << "nothing ran";
+      ExpectNoMarker();
+      continue;
+    }
     EXPECT_EQ(runner::RunTranslator(), 0);
     auto runs = ReadRecordedRuns(folder.File("args"));
     ASSERT_EQ(runs.size(), 1u);
@@ -67,6 +84,7 @@ TEST_F(HostileValues, InFolderNames) {
   for (const std::string& pattern : kHostileValues) {
     std::string folderName = WithMarker(pattern, relativeMarker);
     SCOPED_TRACE(folderName);
+    if (!NameAllowedHere(folderName)) continue;
     std::string parts = folder.File(folderName);
     ASSERT_EQ(platform::MakeFolder(parts), 0);
     WriteFile(parts + "/in.prt", LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));

@@ -1,8 +1,6 @@
 // The results text: headings, block order, the log block and the cut.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -146,7 +144,8 @@ TEST_F(ResultsTextTest, SuccessWithoutLogShowsTheStatusAndTheNoLogLine) {
 
 TEST_F(ResultsTextTest, FoldersPipesAndDevicesAreNoLog) {
   const std::string pipe = folder.File("pipe");
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  KORAIE_SKIP_ON_WINDOWS("pipes in the file system and /dev/zero");
+  ASSERT_TRUE(MakeFifo(pipe));
   for (const std::string& path : {folder.path(), pipe, std::string("/dev/zero"), std::string()}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(GatherLogFile(path), kNoLog);

@@ -15,6 +15,7 @@ using runner::RunTranslator;
 class TranslatorRun : public RunnerTest {};
 
 TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
+  KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
   struct Case {
     std::string command;
     int result;
@@ -45,6 +46,7 @@ TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
 }
 
 TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
+  KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
   // The translator copies the batch file that runs it.
   std::string copy = folder.File("copy");
   WriteFile(folder.File("copier"), "cat " + folder.File("work") + "/tbat*.sh > " + copy + "\n");
@@ -58,6 +60,7 @@ TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
 }
 
 TEST_F(TranslatorRun, BatchFileNameUsesTheTimeKey) {
+  KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
   std::string listing = folder.File("listing");
   RunState().logFilePath = listing;
   RunState().commandLine = "/bin/ls " + folder.File("work") + " > " + listing;
@@ -123,6 +126,7 @@ TEST_F(TranslatorRun, LongCommandsRunWhole) {
 }
 
 TEST_F(TranslatorRun, WaitCursorIsShownDuringTheRun) {
+  KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
   env.Set("KORA_IE_TRANSCRIPT", folder.File("transcript"));
   RunState().commandLine = "/bin/sh -c \"exit 0\"";
   ASSERT_EQ(RunTranslator(), 0);

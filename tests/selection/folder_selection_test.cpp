@@ -1,8 +1,6 @@
 // SelectFolder called as a host calls it: the folder chooser answered by the
 // script backend, and the external selector answered through its variables.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -33,7 +31,7 @@ class SelectFolderExport : public CleanProcessTest {
  protected:
   void SetUp() override {
     root = process.File("root");
-    sub = root + "/sub folder";
+    sub = Native(root + "/sub folder");
     platform::MakeFolderTree(sub);
     WriteFile(root + "/file.txt", "x");
   }
@@ -84,7 +82,7 @@ TEST_F(SelectFolderExport, OkChecksTheTypedPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     HostBuffer folder(root);
-    const int status = Select("set 2057 \"" + c.typed + "\"\nclick 2029\nanswer OK\nclick 2032\n", folder);
+    const int status = Select("set 2057 " + AnswerValue(c.typed) + "\nclick 2029\nanswer OK\nclick 2032\n", folder);
     auto messages = session->Events("message");
     if (c.message.empty()) {
       EXPECT_EQ(status, KORAIE_RESULT_CHOSEN);
@@ -241,11 +239,12 @@ TEST_F(SelectFolderByPickerExport, EachBufferHasItsTitle) {
 
 TEST_F(SelectFolderByPickerExport, AnswerWithCarriageReturnLineEnd) {
   // A selector that writes CR LF: the CR ends the line, it is no part of the path.
+  KORAIE_SKIP_ON_WINDOWS("the selector is a /bin/sh script");
   const std::string script = process.File("acn");
   platform::MakeFolderTree(script + "/bin");
   WriteFile(script + "/bin/pathpick", "#!/bin/sh\nprintf '%s\\r\\nsecond\\r\\n' '" + sub +
                                           "' > \"$tmp/##VKT_TEMP_FILE_FOR_DIR##\"\n");
-  ASSERT_EQ(::chmod((script + "/bin/pathpick").c_str(), 0755), 0);
+  ASSERT_TRUE(SetMode(script + "/bin/pathpick", 0755));
   process.Env().Set("KORA_ACN", script);
   HostBuffer folder(root);
   ASSERT_EQ(Select("", folder), KORAIE_RESULT_CHOSEN);
@@ -266,7 +265,8 @@ TEST_F(SelectFolderByPickerExport, MissingInstallationIsToldAndChoosesNothing) {
 }
 
 TEST_F(SelectFolderByPickerExport, SharedWorkFolderKeepsTheAnswerPrivate) {
-  ASSERT_EQ(::chmod(process.WorkFolder().c_str(), 01777), 0);
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
+  ASSERT_TRUE(SetMode(process.WorkFolder(), 01777));
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
   HostBuffer folder(root);
   ASSERT_EQ(Select("", folder), KORAIE_RESULT_CHOSEN);
@@ -274,17 +274,16 @@ TEST_F(SelectFolderByPickerExport, SharedWorkFolderKeepsTheAnswerPrivate) {
   EXPECT_FALSE(platform::PathExists(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
   const std::string privateFolder = process.WorkFolder() + "/koraie-" + platform::UserKey();
   EXPECT_TRUE(platform::IsRegularFile(privateFolder + "/##VKT_TEMP_FILE_FOR_DIR##"));
-  struct stat info {};
-  ASSERT_EQ(::lstat(privateFolder.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(ModeOf(privateFolder), 0700u);
 }
 
 TEST_F(SelectFolderByPickerExport, PrivateFolderTakenByALinkIsNeverUsed) {
-  ASSERT_EQ(::chmod(process.WorkFolder().c_str(), 01777), 0);
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
+  ASSERT_TRUE(SetMode(process.WorkFolder(), 01777));
   const std::string elsewhere = process.File("elsewhere");
   platform::MakeFolder(elsewhere);
   const std::string privateFolder = process.WorkFolder() + "/koraie-" + platform::UserKey();
-  ASSERT_EQ(::symlink(elsewhere.c_str(), privateFolder.c_str()), 0);
+  ASSERT_TRUE(MakeSymlink(elsewhere, privateFolder));
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
   HostBuffer folder(root);
   // The answer goes to a fresh private folder beside the planted link.

@@ -1,8 +1,6 @@
 // The selector's answer line, and reading the answer file only when it is a
 // plain file of this user.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -36,8 +34,9 @@ TEST(ReadOwnFile, OnlyPlainFilesAreRead) {
   TempFolder folder;
   const std::string plain = folder.File("plain");
   WriteFile(plain, "0123456789");
-  ASSERT_EQ(::symlink(plain.c_str(), folder.File("link").c_str()), 0);
-  ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+  KORAIE_SKIP_ON_WINDOWS("links and pipes in the file system");
+  ASSERT_TRUE(MakeSymlink(plain, folder.File("link")));
+  ASSERT_TRUE(MakeFifo(folder.File("pipe")));
   platform::MakeFolder(folder.File("folder"));
   struct Case {
     std::string name;

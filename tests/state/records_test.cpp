@@ -53,7 +53,7 @@ TEST(EnvironmentState, ResetRestoresValuesAtLoad) {
 
   ResetAll();
   const EnvironmentState& r = Environment();
-  EXPECT_EQ(r.workFolder, "/tmp");
+  EXPECT_EQ(r.workFolder, platform::kDefaultWorkFolder);
   EXPECT_EQ(r.translatorFolder, "");
   EXPECT_EQ(r.startFolder, "");
   EXPECT_EQ(r.nameKeyActive, 0);

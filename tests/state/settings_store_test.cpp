@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -20,12 +22,14 @@ constexpr const char* kImportSection = state::kImportExportSection;
 
 TEST(SettingsStorePath, NamedAfterTheRunningBinary) {
   // Linked statically into this test program, the code lives in it.
+  KORAIE_SKIP_ON_WINDOWS("the INI file store; see windows_settings_store_test");
   test::EnvGuard env;
   env.Set("XDG_CONFIG_HOME", "/cfg");
   EXPECT_EQ(state::UserSettings().path(), "/cfg/KORA Technologies/state_tests.ini");
 }
 
 TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
+  KORAIE_SKIP_ON_WINDOWS("the INI file store; see windows_settings_store_test");
   test::EnvGuard env;
   env.Set("XDG_CONFIG_HOME", "/cfg/home");
   env.Set("HOME", "/users/ann");
@@ -47,7 +51,10 @@ TEST(SettingsStorePath, FollowsXdgConfigHomeThenHome) {
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { env_.Set("XDG_CONFIG_HOME", config_.path()); }
+  void SetUp() override {
+    KORAIE_SKIP_ON_WINDOWS("the INI file store; see windows_settings_store_test");
+    env_.Set("XDG_CONFIG_HOME", config_.path());
+  }
 
   std::string StoreFile() const { return config_.path() + "/KORA Technologies/state_tests.ini"; }
   std::vector<std::string> FilesInStoreFolder() const {
@@ -195,6 +202,9 @@ TEST_F(SettingsStoreTest, SeveralValuesInOneReplace) {
 // file, changes its value and replaces the file, so without a lock one
 // process's value can vanish under the other's replace.
 TEST_F(SettingsStoreTest, ConcurrentWritersLoseNothing) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("fork; the INI file store");
+#else
   constexpr int kWrites = 150;
   std::vector<pid_t> children;
   for (const char* prefix : {"A", "B"}) {
@@ -223,6 +233,7 @@ TEST_F(SettingsStoreTest, ConcurrentWritersLoseNothing) {
     }
   }
   EXPECT_EQ(lost, 0);
+#endif
 }
 
 }  // namespace

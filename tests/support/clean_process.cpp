@@ -1,5 +1,12 @@
 #include "support/clean_process.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#undef GetProfileString
+#undef GetProfileInt
+#undef WriteProfileString
+#endif
+
 #include <cctype>
 #include <vector>
 
@@ -7,9 +14,12 @@
 #include "platform/files.h"
 #include "state/environment_state.h"
 #include "state/reset.h"
+#include "state/user_settings.h"
 #include "ui/backend.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace koraie::test {
 
@@ -46,7 +56,21 @@ std::vector<std::string> LibraryVariables() {
 
 }  // namespace
 
+namespace {
+
+// On Windows the settings store is the registry, which no HOME moves: the
+// store of this program is emptied before and after each test instead.
+void ClearSettingsStore() {
+#ifdef _WIN32
+  const std::string key = platform::SettingsStorePath(state::kCompanyKey, state::ApplicationName());
+  ::RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
+#endif
+}
+
+}  // namespace
+
 CleanProcess::CleanProcess() {
+  ClearSettingsStore();
   for (const std::string& name : LibraryVariables()) env_.Unset(name);
   state::ResetAll();
   partfile::ResetCaseRule();
@@ -64,6 +88,7 @@ CleanProcess::CleanProcess() {
 }
 
 CleanProcess::~CleanProcess() {
+  ClearSettingsStore();
   state::ResetAll();
   partfile::ResetCaseRule();
   ui::OverrideBackend(nullptr);

@@ -25,4 +25,18 @@ std::string WithMarker(std::string value, const std::string& marker) {
   return value;
 }
 
+bool NameAllowedHere(const std::string& name) {
+#ifdef _WIN32
+  if (!name.empty() && (name.back() == ' ' || name.back() == '.')) return false;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || std::string("<>:\"/\\|?*").find(c) != std::string::npos) {
+      return false;
+    }
+  }
+#else
+  static_cast<void>(name);
+#endif
+  return true;
+}
+
 }  // namespace koraie::test

@@ -10,6 +10,11 @@ namespace koraie::test {
 // the value would create.
 extern const std::vector<std::string> kHostileValues;
 
+// Whether the file system takes `name` as a file or folder name (Windows
+// refuses control characters and <>:"/\|?*, and drops blanks and dots at
+// the end): values it refuses cannot be tried as names there.
+bool NameAllowedHere(const std::string& name);
+
 // `value` with every {M} replaced by `marker`.
 std::string WithMarker(std::string value, const std::string& marker);
 

@@ -5,9 +5,30 @@
 #include <string>
 #include <vector>
 
+// Ends a test on Windows, which lacks what it checks (signals, pipes and
+// links in the file system, file modes, /bin/sh); `reason` says which.
+#ifdef _WIN32
+#define KORAIE_SKIP_ON_WINDOWS(reason) GTEST_SKIP() << "POSIX only: " << (reason)
+#else
+#define KORAIE_SKIP_ON_WINDOWS(reason) static_cast<void>(0)
+#endif
+
 namespace koraie::test {
 
-// A fresh folder under /tmp, removed with everything in it at the end.
+#ifdef _WIN32
+constexpr char kNativeSeparator = '\\';
+#else
+constexpr char kNativeSeparator = '/';
+#endif
+
+// `path` with every "/" made the native separator.
+std::string Native(std::string path);
+// `path` with every native separator made "/", as paths are handed back to
+// the host.
+std::string Forward(std::string path);
+
+// A fresh folder under the system's temporary folder, removed with
+// everything in it at the end.
 class TempFolder {
  public:
   TempFolder();
@@ -15,7 +36,9 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // `name` inside the folder, joined by the native separator as the library
+  // joins paths.
+  std::string File(const std::string& name) const { return path_ + kNativeSeparator + name; }
 
  private:
   std::string path_;
@@ -52,12 +75,31 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 std::vector<std::string> ReadLines(const std::string& path);
 
+// POSIX file system objects for the tests that need them; false (or 0) on
+// Windows, where such tests are skipped first.
+bool MakeFifo(const std::string& path);
+bool MakeSymlink(const std::string& target, const std::string& link);
+bool SetMode(const std::string& path, unsigned mode);
+// The permission bits of `path` itself (a link is not followed).
+unsigned ModeOf(const std::string& path);
+
+// Seconds since the epoch of a time given in UTC.
+long long UtcSeconds(int year, int month, int day, int hour, int minute);
+// Sets the time `path` was last modified; false when it cannot be set.
+bool SetModifiedTime(const std::string& path, long long seconds);
+
+// A path that exists but is neither a file nor a folder: a new fifo in
+// `folder` on POSIX (reading it without a writer would never end), the NUL
+// device on Windows.
+std::string MakeSpecialFile(const TempFolder& folder);
+
 // The folder holding the stand-in translators' host tree (bin/, vkt/).
 std::string HostTree();
 
 // Makes `tree` a host tree like HostTree()'s, with bin/ linking to the
-// stand-ins, except that `program` is a shell script with `script` as its
-// body, or is missing when `script` is empty.
+// stand-ins (copies of them on Windows), except that `program` is a shell
+// script with `script` as its body (POSIX only), or is missing when `script`
+// is empty.
 void MakeHostTreeWith(const std::string& tree, const std::string& program,
                       const std::string& script);
 

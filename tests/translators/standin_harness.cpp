@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/process.h"
+#include "portable.h"
+#include "support/redirected_run.h"
 #include "support/test_support.h"
 
 namespace koraie::test {
@@ -90,7 +92,7 @@ std::vector<RecordedRun> ReadRecordedRuns(const std::string& path) {
 }
 
 std::string StandInPath(const std::string& program) {
-  return HostTree() + (program == "zozodav" ? "/vkt/" : "/bin/") + program;
+  return HostTree() + (program == "zozodav" ? "/vkt/" : "/bin/") + program + portable::kProgramSuffix;
 }
 
 int RunStandIn(const std::string& program, const std::vector<std::string>& args) {
@@ -101,10 +103,9 @@ int RunStandIn(const std::string& program, const std::vector<std::string>& args)
 
 int RunStandInToFile(const std::string& program, const std::vector<std::string>& args,
                      const std::string& outputPath) {
-  std::vector<std::string> argv = {"/bin/sh", "-c", "out=$1; shift; exec \"$0\" \"$@\" > \"$out\" < /dev/null",
-                                   StandInPath(program), outputPath};
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
-  return platform::RunProgram("/bin/sh", argv);
+  return RunRedirected(StandInPath(program), argv, "", outputPath, "");
 }
 
 }  // namespace koraie::test

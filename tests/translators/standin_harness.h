@@ -22,7 +22,7 @@ std::string StandInPath(const std::string& program);
 int RunStandIn(const std::string& program, const std::vector<std::string>& args);
 
 // As RunStandIn, with standard output redirected to `outputPath` and standard
-// input from /dev/null.
+// input from the null device.
 int RunStandInToFile(const std::string& program, const std::vector<std::string>& args,
                      const std::string& outputPath);
 

@@ -81,7 +81,7 @@ int SavePrompt(char* title, char* message, char* label, char* value) {
 void ReleaseInfo(void) {
   const char* marker = std::getenv("VKTHOST_FAKE_MARKER");
   if (!marker) return;
-  if (std::FILE* file = std::fopen(marker, "w")) {
+  if (std::FILE* file = std::fopen(marker, "wb")) {
     std::fputs("ReleaseInfo called\n", file);
     std::fclose(file);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
+#include "support/redirected_run.h"
 #include "support/test_support.h"
 
 namespace {
@@ -25,13 +25,10 @@ Outcome RunHost(const std::vector<std::string>& arguments, const std::string& in
   const std::string out = folder.File("out");
   const std::string err = folder.File("err");
   koraie::test::WriteFile(in, input);
-  std::vector<std::string> command = {
-      "/bin/sh", "-c",
-      "in=$1; out=$2; err=$3; shift 3; exec \"$@\" <\"$in\" >\"$out\" 2>\"$err\"",
-      "sh",      in,   out, err, VKTHOST_PROGRAM};
+  std::vector<std::string> command = {VKTHOST_PROGRAM};
   command.insert(command.end(), arguments.begin(), arguments.end());
   Outcome outcome;
-  outcome.status = koraie::platform::RunProgram("/bin/sh", command);
+  outcome.status = koraie::test::RunRedirected(VKTHOST_PROGRAM, command, in, out, err);
   outcome.out = koraie::test::ReadFile(out);
   outcome.err = koraie::test::ReadFile(err);
   return outcome;

@@ -9,15 +9,15 @@
 // Answers: KORA_PATHPICK_ANSWER (the path) and KORA_PATHPICK_STATUS (the exit
 // status) when set; otherwise the path is asked for on the terminal; without
 // either the selector ends with status 1 and writes nothing.
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
 
+#include "portable.h"
 #include "support/standin.h"
 
 namespace {
@@ -48,13 +48,14 @@ std::map<char, std::string> ParseSwitches(const std::vector<std::string>& words)
 std::string AnswerFilePath() {
   auto folder = standin::GetEnvAnyCase("tmp");
   if (!folder) folder = standin::GetEnvAnyCase("temp");
-  return folder.value_or("/tmp") + "/" + kAnswerFileName;
+  return folder.value_or(portable::kDefaultWorkFolder) + "/" + kAnswerFileName;
 }
 
 bool Exists(const std::string& path, bool folder) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) return false;
-  return folder ? S_ISDIR(info.st_mode) : !S_ISDIR(info.st_mode);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return false;
+  return std::filesystem::is_directory(status) == folder;
 }
 
 // Asks on the terminal until an acceptable path or an empty line (cancel).
@@ -99,12 +100,12 @@ int Select(const standin::Arguments& args, standin::Log& log) {
   }
   std::optional<std::string> answer = standin::GetEnvAnyCase("KORA_PATHPICK_ANSWER");
   if (!answer && status == 0) {
-    if (!::isatty(STDIN_FILENO)) return kNothingChosen;
+    if (!portable::StdinIsTerminal()) return kNothingChosen;
     answer = AskOnTerminal(switches, mode == "dir", switches['x'] == "y");
     if (answer->empty()) return kNothingChosen;
   }
   if (answer) {
-    std::FILE* file = std::fopen(AnswerFilePath().c_str(), "w");
+    std::FILE* file = std::fopen(AnswerFilePath().c_str(), "wb");
     if (!file) {
       log.Line("pathpick: cannot write " + AnswerFilePath());
       return standin::kOutputError;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "portable.h"
 #include "support/standin.h"
 #include "support/vkt_part.h"
 
@@ -66,8 +67,7 @@ class IgesWriter {
 
 std::string Timestamp() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = portable::LocalTime(now);
   char text[20];
   std::strftime(text, sizeof text, "%Y%m%d.%H%M%S", &local);
   return text;

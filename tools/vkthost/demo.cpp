@@ -1,15 +1,11 @@
 #include "demo.h"
 
-#include <dlfcn.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "portable.h"
 #include "support/vkt_part.h"
 
 namespace vkthost {
@@ -44,17 +40,9 @@ std::string IgesSample() {
 // Runs `program` with `arguments` as its own words and waits; true when it
 // ended with status 0.
 bool RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
-  std::vector<std::string> words = {program.string()};
+  std::vector<std::string> words = {program.string() + portable::kProgramSuffix};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return portable::RunAndWait(words) == 0;
 }
 
 // IGES, DXF and VDA-FS files that the stand-in translators can import,
@@ -113,12 +101,13 @@ struct DemoInstallation {
 
 bool Prepare(DemoInstallation& demo, std::string& problem) {
   std::error_code error;
-  std::string pattern = (fs::temp_directory_path(error) / "vkthost-demo-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) {
-    problem = "cannot make a demo folder under " + fs::temp_directory_path(error).string();
+  const std::string base = fs::temp_directory_path(error).string();
+  const std::string root = portable::MakeUniqueFolder(base, "vkthost-demo-");
+  if (root.empty()) {
+    problem = "cannot make a demo folder under " + base;
     return false;
   }
-  demo.root = pattern;
+  demo.root = root;
   demo.work = demo.root / "work";
   demo.parts = demo.root / "parts";
   demo.exports = demo.root / "exports";
@@ -154,9 +143,9 @@ bool Prepare(DemoInstallation& demo, std::string& problem) {
   }
   // The library reads its installation, work folder and settings store
   // from the environment, as it does inside the host.
-  ::setenv("KORA_ACN", demo.hostTree.c_str(), 1);
-  ::setenv("tmp", demo.work.c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (demo.root / "config").c_str(), 1);
+  portable::SetVariable("KORA_ACN", demo.hostTree.string().c_str());
+  portable::SetVariable("tmp", demo.work.string().c_str());
+  portable::SetVariable("XDG_CONFIG_HOME", (demo.root / "config").string().c_str());
   return true;
 }
 
@@ -171,9 +160,9 @@ std::string ChosenInterface() {
 int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
   // The host keeps the library loaded for its whole session; so does the
   // demo, while each call below loads and releases it once more.
-  void* session = ::dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!session) {
-    std::fprintf(stderr, "vkthost: cannot load %s: %s\n", libraryPath.c_str(), ::dlerror());
+  portable::Library session(libraryPath);
+  if (!session.loaded()) {
+    std::fprintf(stderr, "vkthost: cannot load %s: %s\n", libraryPath.c_str(), session.problem().c_str());
     return 1;
   }
   DemoInstallation demo;
@@ -189,9 +178,9 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
               "sample files:  %s (bracket.kpr legible, plate.kpr binary, IGES, DXF,\n"
               "               VDA-FS and SAT files, cube.stl)\n"
               "interface:     %s\n",
-              libraryPath.c_str(), demo.hostTree.c_str(),
+              libraryPath.c_str(), demo.hostTree.string().c_str(),
               demo.standIns ? " (the stand-in translators)" : " (no translators built)",
-              demo.work.c_str(), demo.parts.c_str(), ChosenInterface().c_str());
+              demo.work.string().c_str(), demo.parts.string().c_str(), ChosenInterface().c_str());
 
   const std::string parts = demo.parts.string();
   const std::string exports = demo.exports.string();
@@ -258,7 +247,7 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
     if (call(step.name, step.arguments) != 0) ++failures;
   }
   std::printf("\nThe demo folder %s stays for a look at what the calls left there.\n",
-              demo.root.c_str());
+              demo.root.string().c_str());
   return failures == 0 ? 0 : 1;
 }
 

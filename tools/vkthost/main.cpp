@@ -9,8 +9,6 @@
 // line in parameter order, then "return=N" for an export with a result.
 // Exit status: 0 done, 1 the library or export could not be used (or wrote
 // past a buffer), 2 bad command line.
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +17,7 @@
 #include "call_frame.h"
 #include "demo.h"
 #include "export_table.h"
+#include "portable.h"
 
 namespace vkthost {
 namespace {
@@ -65,15 +64,14 @@ int CallExport(const ExportEntry& entry, const std::vector<std::string>& argumen
   if (std::optional<std::string> problem = frame.Load(arguments)) {
     return UsageError(std::string(entry.name) + ": " + *problem + "\n  " + Signature(entry));
   }
-  void* library = ::dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    std::fprintf(stderr, "vkthost: cannot load %s: %s\n", libraryPath.c_str(), ::dlerror());
+  portable::Library library(libraryPath);
+  if (!library.loaded()) {
+    std::fprintf(stderr, "vkthost: cannot load %s: %s\n", libraryPath.c_str(), library.problem().c_str());
     return kExitFailure;
   }
-  void* address = ::dlsym(library, entry.name);
+  void* address = library.Symbol(entry.name);
   if (!address) {
     std::fprintf(stderr, "vkthost: %s has no export %s\n", libraryPath.c_str(), entry.name);
-    ::dlclose(library);
     return kExitFailure;
   }
   const std::optional<int> returned = entry.call(address, frame);
@@ -87,7 +85,6 @@ int CallExport(const ExportEntry& entry, const std::vector<std::string>& argumen
     std::fprintf(stderr, "vkthost: %s wrote past the end of %s\n", entry.name, name.c_str());
     status = kExitFailure;
   }
-  ::dlclose(library);
   return status;
 }
 
@@ -138,5 +135,6 @@ int Run(const std::vector<std::string>& words) {
 }  // namespace vkthost
 
 int main(int argc, char** argv) {
+  portable::UseBinaryStandardStreams();
   return vkthost::Run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -117,6 +117,18 @@ int WriteFileContent(const std::string& path, const std::string& content) {
   return error;
 }
 
+int WriteNewFile(const std::string& path, const std::string& content) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, content);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(path.c_str());
+  return error;
+}
+
 int GetFileStatus(const std::string& path, FileStatus& status) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) return errno;

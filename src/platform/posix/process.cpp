@@ -88,4 +88,6 @@ int RunShellScript(const std::string& scriptPath) {
   return RunProgram("/bin/sh", {"/bin/sh", scriptPath});
 }
 
+std::optional<std::string> BatchFileText(const std::string& text) { return text; }
+
 }  // namespace koraie::platform

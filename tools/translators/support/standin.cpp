@@ -1,7 +1,5 @@
 #include "standin.h"
 
-#include <strings.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,9 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "portable.h"
 #include "ui/json.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace standin {
 
@@ -47,7 +48,7 @@ std::optional<std::string> GetEnvAnyCase(const std::string& name) {
   for (char** entry = environ; entry && *entry; ++entry) {
     const char* eq = std::strchr(*entry, '=');
     if (eq && static_cast<std::size_t>(eq - *entry) == name.size() &&
-        strncasecmp(*entry, name.c_str(), name.size()) == 0) {
+        portable::EqualIgnoringCase(std::string_view(*entry, name.size()), name)) {
       return std::string(eq + 1);
     }
   }
@@ -55,7 +56,7 @@ std::optional<std::string> GetEnvAnyCase(const std::string& name) {
 }
 
 Log::Log(const std::string& path) {
-  if (!path.empty()) file_ = std::fopen(path.c_str(), "a");
+  if (!path.empty()) file_ = std::fopen(path.c_str(), "ab");
   if (file_) {
     owned_ = true;
   } else {
@@ -122,7 +123,7 @@ namespace {
 void RecordArguments(const std::string& program, int argc, char** argv) {
   auto target = GetEnvAnyCase("KORA_STANDIN_ARGS");
   if (!target || target->empty()) return;
-  std::FILE* file = std::fopen(target->c_str(), "a");
+  std::FILE* file = std::fopen(target->c_str(), "ab");
   if (!file) return;
   std::string line = ArgumentsJsonLine(program, argc, argv);
   line += '\n';
@@ -146,6 +147,7 @@ std::string ArgumentsJsonLine(const std::string& program, int argc, char** argv)
 
 int RunStandIn(const std::string& program, int argc, char** argv, const std::string& logKey,
                const Conversion& convert, bool keyValueWords) {
+  portable::UseBinaryStandardStreams();
   RecordArguments(program, argc, argv);
   Arguments args(argc, argv);
   Log log = logKey.empty() ? Log::ToStdout() : Log(args.Get(logKey));

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "portable.h"
 #include "standin.h"
 
 namespace standin {
@@ -197,8 +198,7 @@ VktPart NewPart(const std::string& name, int sheet) {
   part.name = CleanPartName(name);
   part.sheet = sheet;
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = portable::LocalTime(now);
   part.date = (local.tm_mon + 1) * 1000000 + local.tm_mday * 10000 + (local.tm_year + 1900);
   part.time = local.tm_hour * 100 + local.tm_min;
   return part;
