@@ -6,17 +6,8 @@
 set -eu
 objdump=$1
 library=$2
-expected="ExportPart
-ExportSatPart
-GetExportPath
-ImportPart
-ImportPartWSat
-ImportSatFile
-ImportStlFile
-ReleaseInfo
-SavePrompt
-SelectFile
-SelectFolder"
+# The eleven entry points, sorted.
+expected=$(cat "$(dirname "$0")/exported_names.txt")
 # The name pointer table: "[ordinal] name" lines after its heading.
 actual=$("$objdump" -p "$library" | awk '/\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
   table && /^\t\[ *[0-9]+\] / { print $NF; next } table && NF == 0 { table = 0 }' | sort)

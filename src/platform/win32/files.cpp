@@ -208,6 +208,26 @@ bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files) {
   return true;
 }
 
+namespace {
+
+// Reads until `limit` bytes or the end of the open file into `bytes`; 0 or
+// the error number (then `bytes` stays empty).
+int ReadUpTo(HANDLE file, std::size_t limit, std::string& bytes) {
+  std::string buffer(limit, '\0');
+  std::size_t filled = 0;
+  while (filled < limit) {
+    DWORD got = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(limit - filled, 1u << 30));
+    if (!::ReadFile(file, buffer.data() + filled, chunk, &got, nullptr)) return win32::LastErrno();
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.assign(buffer.data(), filled);
+  return 0;
+}
+
+}  // namespace
+
 int ReadFileHead(const std::string& path, std::size_t limit, std::string& head) {
   head.clear();
   HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
@@ -223,17 +243,8 @@ int ReadFileHead(const std::string& path, std::size_t limit, std::string& head) 
   } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
     error = EISDIR;
   }
-  std::string buffer(error == 0 ? limit : 0, '\0');
-  std::size_t filled = 0;
-  while (error == 0 && filled < limit) {
-    DWORD got = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(limit - filled, 1u << 30));
-    if (!::ReadFile(file, buffer.data() + filled, chunk, &got, nullptr)) error = win32::LastErrno();
-    if (got == 0) break;
-    filled += got;
-  }
+  if (error == 0) error = ReadUpTo(file, limit, head);
   ::CloseHandle(file);
-  if (error == 0) head.assign(buffer.data(), filled);
   return error;
 }
 
@@ -334,17 +345,8 @@ int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content
   } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
     error = EINVAL;
   }
-  std::string buffer(limit, '\0');
-  std::size_t filled = 0;
-  while (error == 0 && filled < limit) {
-    DWORD got = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(limit - filled, 1u << 30));
-    if (!::ReadFile(file, buffer.data() + filled, chunk, &got, nullptr)) error = win32::LastErrno();
-    if (got == 0) break;
-    filled += got;
-  }
+  if (error == 0) error = ReadUpTo(file, limit, content);
   ::CloseHandle(file);
-  if (error == 0) content.assign(buffer.data(), filled);
   return error;
 }
 
