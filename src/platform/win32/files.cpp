@@ -174,11 +174,18 @@ int GetFileStatus(const std::string& path, FileStatus& status) {
   return 0;
 }
 
+namespace {
+
+// The search pattern that finds every entry of folder `path`.
+std::string EveryEntryIn(const std::string& path) {
+  return path.empty() || IsPathSeparator(path.back()) ? path + "*" : path + kPathSeparator + "*";
+}
+
+}  // namespace
+
 bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
-  const std::string pattern =
-      path.empty() || IsPathSeparator(path.back()) ? path + "*" : path + kPathSeparator + "*";
   WIN32_FIND_DATAW found{};
-  HANDLE search = ::FindFirstFileW(win32::Widen(pattern).c_str(), &found);
+  HANDLE search = ::FindFirstFileW(win32::Widen(EveryEntryIn(path)).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
   do {
     const std::wstring name = found.cFileName;
@@ -190,10 +197,8 @@ bool ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
 }
 
 bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files) {
-  const std::string pattern =
-      path.empty() || IsPathSeparator(path.back()) ? path + "*" : path + kPathSeparator + "*";
   WIN32_FIND_DATAW found{};
-  HANDLE search = ::FindFirstFileW(win32::Widen(pattern).c_str(), &found);
+  HANDLE search = ::FindFirstFileW(win32::Widen(EveryEntryIn(path)).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
