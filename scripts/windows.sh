@@ -63,4 +63,7 @@ cmake --build build-win32 -j "$jobs" --target koraie vkthost koraie_hosttree
 tests/e2e/check_dll_exports.sh i686-w64-mingw32-objdump build-win32/src/koraie.dll
 
 # One test at a time: the settings store of a test program is one registry key.
-ctest --test-dir build-win64 --output-on-failure --timeout 120
+# Under load wine now and then fails to start a process that is there (cmd
+# answers "Can't recognize ..."); a failed test runs once more, and the leg
+# fails when it fails again.
+ctest --test-dir build-win64 --output-on-failure --timeout 120 --repeat until-pass:2
