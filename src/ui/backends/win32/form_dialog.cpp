@@ -143,6 +143,11 @@ INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kShownMessage:
       SaveSnapshot(window_, std::to_string(form_.Template().id));
       return TRUE;
+    case WM_DESTROY:
+      // Not every way of resizing a column is reported to the dialog: the
+      // widths shown last are the user's.
+      for (const auto& entry : lists_) ColumnsResized(entry.first);
+      return FALSE;
     case kAcceptMessage: {
       const int id = static_cast<int>(wParam);
       Act(id, [this, id] { form_.UserAccept(id); });
@@ -164,8 +169,10 @@ void FormDialog::Command(int id, int code, HWND control) {
   if (!form_.HasControl(id)) return;
   const ControlState& state = form_.Control(id);
   if (state.kind == ControlKind::Edit && code == EN_CHANGE) {
+    // Some edits report a change when a key was refused (the typing limit).
     const std::string text = WindowText(control);
-    Act(id, [this, id, &text] { form_.UserType(id, text); });
+    const std::string shown = state.Has(kStyleMultiLine) ? ToEditLines(state.text) : state.text;
+    if (text != shown) Act(id, [this, id, &text] { form_.UserType(id, text); });
   } else if (state.kind == ControlKind::DropDownList && code == CBN_SELCHANGE) {
     const int index = static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0));
     Act(id, [this, id, index] { form_.UserSelect(id, index); });
@@ -239,7 +246,9 @@ void FormDialog::Notify(const NMHDR& header, LPARAM lParam) {
       break;
     }
     case HDN_ITEMCHANGEDW:
-    case HDN_ITEMCHANGEDA: {
+    case HDN_ITEMCHANGEDA:
+    case HDN_ENDTRACKW:
+    case HDN_ENDTRACKA: {
       const int list = ListViewOfHeader(header.hwndFrom);
       if (list != kIdNone) ColumnsResized(list);
       break;
