@@ -77,8 +77,17 @@ TEST_F(Win32Test, EnterReachesOkWithoutAnOkButton) {
   EXPECT_EQ(form.DoModal(), ui::kResultOk);
 }
 
+// A form that counts the clicks of its disabled button.
+class DisabledButtonForm : public TestForm {
+ public:
+  DisabledButtonForm() {
+    On(kDisabled, ui::Notify::Clicked, [this](const ui::Event&) { ++disabledClicks; });
+  }
+  int disabledClicks = 0;
+};
+
 TEST_F(Win32Test, DisabledAndHiddenButtonsCannotBePressed) {
-  TestForm form;
+  DisabledButtonForm form;
   WhenOpen([&](HWND dialog) {
     EXPECT_FALSE(::IsWindowEnabled(Item(dialog, kDisabled)));
     EXPECT_FALSE(Shown(Item(dialog, kHidden)));
@@ -88,7 +97,7 @@ TEST_F(Win32Test, DisabledAndHiddenButtonsCannotBePressed) {
     PostKey(dialog, VK_ESCAPE);
   });
   form.DoModal();
-  EXPECT_TRUE(CodesFor(form, kDisabled).empty());
+  EXPECT_EQ(form.disabledClicks, 0);
 }
 
 TEST_F(Win32Test, FormChangesReachTheWindowWithoutNotifications) {

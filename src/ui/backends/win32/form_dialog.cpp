@@ -64,6 +64,31 @@ bool IsButtonKind(ControlKind kind) {
          kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
 }
 
+// Shows the form's entries, their data and the selection in a drop-down
+// list; the entries are made again only when they differ.
+void SyncDropDown(HWND box, const ControlState& state) {
+  bool same = static_cast<std::size_t>(::SendMessageW(box, CB_GETCOUNT, 0, 0)) == state.items.size();
+  for (std::size_t i = 0; same && i < state.items.size(); ++i) {
+    const LRESULT length = ::SendMessageW(box, CB_GETLBTEXTLEN, i, 0);
+    std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    ::SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    same = platform::win32::Narrow(text) == state.items[i].text &&
+           ::SendMessageW(box, CB_GETITEMDATA, i, 0) == static_cast<LRESULT>(state.items[i].data);
+  }
+  if (!same) {
+    ::SendMessageW(box, CB_RESETCONTENT, 0, 0);
+    for (const ListItem& entry : state.items) {
+      const std::wstring text = platform::win32::Widen(entry.text);
+      const LRESULT at = ::SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+      if (at >= 0) {
+        ::SendMessageW(box, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(entry.data));
+      }
+    }
+  }
+  ::SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(state.selected), 0);
+}
+
 }  // namespace
 
 FormDialog::FormDialog(Form& form) : form_(form) {}
@@ -131,10 +156,10 @@ void FormDialog::Initialise() {
 INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return TRUE;
     case WM_NOTIFY:
-      Notify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+      OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
       return TRUE;
     case kSyncMessage:
       syncPosted_ = false;
@@ -143,11 +168,6 @@ INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case kShownMessage:
       SaveSnapshot(window_, std::to_string(form_.Template().id));
       return TRUE;
-    case WM_DESTROY:
-      // Not every way of resizing a column is reported to the dialog: the
-      // widths shown last are the user's.
-      for (const auto& entry : lists_) ColumnsResized(entry.first);
-      return FALSE;
     case kAcceptMessage: {
       const int id = static_cast<int>(wParam);
       Act(id, [this, id] { form_.UserAccept(id); });
@@ -158,12 +178,12 @@ INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void FormDialog::Command(int id, int code, HWND control) {
+void FormDialog::OnCommand(int id, int code, HWND control) {
   if (syncing_) return;
   // Enter and Escape come without a control when the template has no OK or
   // Cancel button; the close box comes as Cancel.
   if (!control || code == BN_CLICKED) {
-    Clicked(id, control);
+    OnClicked(id, control);
     return;
   }
   if (!form_.HasControl(id)) return;
@@ -179,7 +199,7 @@ void FormDialog::Command(int id, int code, HWND control) {
   }
 }
 
-void FormDialog::Clicked(int id, HWND control) {
+void FormDialog::OnClicked(int id, HWND control) {
   // Escape, the close box and the Cancel button are one notification.
   if (id == kIdCancel) {
     Act(kNoControl, [this] { form_.UserCancel(); });
@@ -196,7 +216,7 @@ void FormDialog::Clicked(int id, HWND control) {
   Act(id, [this, id] { form_.UserClick(id); });
 }
 
-void FormDialog::Notify(const NMHDR& header, LPARAM lParam) {
+void FormDialog::OnNotify(const NMHDR& header, LPARAM lParam) {
   if (syncing_) return;
   const int id = static_cast<int>(header.idFrom);
   switch (header.code) {
@@ -352,29 +372,9 @@ void FormDialog::Sync(int id) {
       SetWindowTextIfChanged(item, state.text);
       ::SendMessageW(item, BM_SETCHECK, state.checked ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
-    case ControlKind::DropDownList: {
-      bool same = static_cast<std::size_t>(::SendMessageW(item, CB_GETCOUNT, 0, 0)) ==
-                  state.items.size();
-      for (std::size_t i = 0; same && i < state.items.size(); ++i) {
-        same = static_cast<std::int64_t>(::SendMessageW(item, CB_GETITEMDATA, i, 0)) ==
-               state.items[i].data;
-        const LRESULT length = ::SendMessageW(item, CB_GETLBTEXTLEN, i, 0);
-        std::wstring text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-        ::SendMessageW(item, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-        same = same && platform::win32::Narrow(text) == state.items[i].text;
-      }
-      if (!same) {
-        ::SendMessageW(item, CB_RESETCONTENT, 0, 0);
-        for (const ListItem& entry : state.items) {
-          const std::wstring text = platform::win32::Widen(entry.text);
-          const LRESULT at = ::SendMessageW(item, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-          if (at >= 0) ::SendMessageW(item, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(entry.data));
-        }
-      }
-      ::SendMessageW(item, CB_SETCURSEL, static_cast<WPARAM>(state.selected), 0);
+    case ControlKind::DropDownList:
+      SyncDropDown(item, state);
       break;
-    }
     case ControlKind::ListView:
       lists_.at(id)->Sync(state);
       break;

@@ -42,9 +42,9 @@ class FormDialog : public ControlObserver {
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Initialise();
-  void Command(int id, int code, HWND control);
-  void Notify(const NMHDR& header, LPARAM lParam);
-  void Clicked(int id, HWND control);
+  void OnCommand(int id, int code, HWND control);
+  void OnNotify(const NMHDR& header, LPARAM lParam);
+  void OnClicked(int id, HWND control);
   void ListSelectionChanged(int id);
   void ColumnsResized(int id);
 
