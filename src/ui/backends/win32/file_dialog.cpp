@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/win32/wide_text.h"
+#include "ui/backends/win32/common_libraries.h"
 #include "ui/backends/win32/snapshot.h"
 
 namespace koraie::ui::win32 {
@@ -65,8 +66,11 @@ std::optional<std::string> ShowFileChooser(const FileDialogRequest& dialog, HWND
   request.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   request.Flags = DialogOptions(dialog);
 
+  const CommonLibraries* libraries = LoadCommonLibraries();
+  if (!libraries) return std::nullopt;
   SnapshotOfNextDialog snapshot(dialog.save ? "save" : "open");
-  const BOOL chosen = dialog.save ? ::GetSaveFileNameW(&request) : ::GetOpenFileNameW(&request);
+  const BOOL chosen = dialog.save ? libraries->getSaveFileName(&request)
+                                  : libraries->getOpenFileName(&request);
   if (!chosen) return std::nullopt;
   return platform::win32::Narrow(std::wstring(path.data()));
 }

@@ -28,8 +28,6 @@ constexpr UINT kSyncMessage = WM_APP + 1;    // show what the form changed
 constexpr UINT kShownMessage = WM_APP + 2;   // the dialog is on screen
 constexpr UINT kAcceptMessage = WM_APP + 3;  // Return in folder browser wParam
 
-constexpr UINT_PTR kTreeSubclass = 1;
-
 bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -42,10 +40,13 @@ HINSTANCE OwnModule() {
   return module;
 }
 
+// The tree's own window procedure, kept with the tree.
+constexpr const wchar_t* kTreeProcedure = L"koraie.tree.procedure";
+
 // Return on a folder browser is the user's confirmation, not the dialog's
 // default button: the tree asks for the key and passes it to the dialog.
-LRESULT CALLBACK TreeKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR) {
+LRESULT CALLBACK TreeKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto original = reinterpret_cast<WNDPROC>(::GetPropW(window, kTreeProcedure));
   if (message == WM_GETDLGCODE && lParam) {
     const MSG* key = reinterpret_cast<const MSG*>(lParam);
     if (key->message == WM_KEYDOWN && key->wParam == VK_RETURN) return DLGC_WANTALLKEYS;
@@ -56,7 +57,16 @@ LRESULT CALLBACK TreeKeys(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return 0;
   }
   if (message == WM_CHAR && wParam == L'\r') return 0;
-  return ::DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    ::RemovePropW(window, kTreeProcedure);
+  }
+  return ::CallWindowProcW(original, window, message, wParam, lParam);
+}
+
+void TakeTreeKeys(HWND tree) {
+  ::SetPropW(tree, kTreeProcedure, reinterpret_cast<HANDLE>(::GetWindowLongPtrW(tree, GWLP_WNDPROC)));
+  ::SetWindowLongPtrW(tree, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeKeys));
 }
 
 bool IsButtonKind(ControlKind kind) {
@@ -136,7 +146,7 @@ void FormDialog::Initialise() {
         break;
       case ControlKind::FolderBrowser:
         trees_[state.id] = std::make_unique<FolderTree>(item);
-        ::SetWindowSubclass(item, &TreeKeys, kTreeSubclass, 0);
+        TakeTreeKeys(item);
         break;
       case ControlKind::IconButton:
         if (HICON icon = MakeTemplateIcon(layout ? layout->iconId : 0, 16)) {

@@ -1,6 +1,7 @@
 #include "ui/backends/win32/win32_backend.h"
 
 #include "platform/module.h"
+#include "ui/backends/win32/common_libraries.h"
 #include "ui/backends/win32/file_dialog.h"
 #include "ui/backends/win32/form_dialog.h"
 #include "ui/backends/win32/message_box.h"
@@ -13,10 +14,12 @@ std::unique_ptr<Backend> MakeWin32Backend() {
   // Where no window can be made (no desktop to show it on), the dialog
   // functions would fail at once: another backend answers instead.
   if (!platform::DisplayAvailable()) return nullptr;
+  const win32::CommonLibraries* libraries = win32::LoadCommonLibraries();
+  if (!libraries) return nullptr;
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES;
-  if (!::InitCommonControlsEx(&controls)) return nullptr;
+  if (!libraries->initCommonControlsEx(&controls)) return nullptr;
   return std::make_unique<win32::Win32Backend>();
 }
 
