@@ -169,8 +169,9 @@ INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return TRUE;
     case WM_NOTIFY:
+      // No result of ours: the controls go on with their default handling.
       OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
-      return TRUE;
+      return FALSE;
     case kSyncMessage:
       syncPosted_ = false;
       SyncPending();
