@@ -71,6 +71,45 @@ TEST_F(Win32Test, EscapeCancelButtonAndCloseBoxCancelWithoutReadingTheFields) {
   }
 }
 
+TEST_F(Win32Test, ArrowKeysMoveTheCheckWithinARadioGroup) {
+  TestForm form;
+  WhenOpen([&](HWND dialog) {
+    ::SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(dialog, kRadioB)), TRUE);
+    PostKey(Item(dialog, kRadioB), VK_RIGHT);
+    Later(100, [dialog] {
+      EXPECT_TRUE(Checked(dialog, kRadioC));
+      EXPECT_FALSE(Checked(dialog, kRadioB));
+      EXPECT_FALSE(Checked(dialog, kOtherRadioA) && Checked(dialog, kOtherRadioB));
+      PostKey(dialog, VK_RETURN);
+    });
+  });
+  EXPECT_EQ(form.DoModal(), ui::kResultOk);
+  EXPECT_EQ(form.choice, 2);
+  EXPECT_EQ(form.otherChoice, 0);  // the other group kept its check
+  EXPECT_EQ(CodesFor(form, kRadioC), std::vector<ui::Notify>{ui::Notify::Clicked});
+}
+
+// A form that puts the check back on A whenever C is clicked.
+class StubbornRadioForm : public TestForm {
+ public:
+  StubbornRadioForm() {
+    On(kRadioC, ui::Notify::Clicked, [this](const ui::Event&) { CheckRadio(kRadioA); });
+  }
+};
+
+TEST_F(Win32Test, RadioChecksShowTheFormsStateAfterItsHandler) {
+  StubbornRadioForm form;
+  WhenOpen([&](HWND dialog) {
+    Click(dialog, kRadioC);
+    EXPECT_TRUE(Checked(dialog, kRadioA));
+    EXPECT_FALSE(Checked(dialog, kRadioB));
+    EXPECT_FALSE(Checked(dialog, kRadioC));
+    PostKey(dialog, VK_ESCAPE);
+  });
+  form.DoModal();
+  EXPECT_TRUE(form.IsChecked(kRadioA));
+}
+
 TEST_F(Win32Test, EnterReachesOkWithoutAnOkButton) {
   ui::Form form(ui::Dialog(77, "No buttons", 100, 40).Controls({ui::Edit(5, {5, 15, 90, 12}).Border()}));
   WhenOpen([](HWND dialog) { PostKey(Item(dialog, 5), VK_RETURN); });

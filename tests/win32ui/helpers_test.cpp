@@ -139,9 +139,9 @@ TEST(DialogTemplate, ItemsAreAlignedAndMadeAsTheirKindAsks) {
       {kReadOnly, 0x81, L"", ES_READONLY, 0, L"fixed"},
       {kHidden, 0x81, L"", 0, WS_VISIBLE, L""},
       {kDisabled, 0x80, L"", WS_DISABLED, 0, L"Off"},
-      {kRadioA, 0x80, L"", BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, L"A"},
-      {kRadioB, 0x80, L"", BS_RADIOBUTTON, WS_GROUP, L"B"},
-      {kOtherRadioA, 0x80, L"", BS_RADIOBUTTON | WS_GROUP, 0, L"X"},
+      {kRadioA, 0x80, L"", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, L"A"},
+      {kRadioB, 0x80, L"", BS_AUTORADIOBUTTON, WS_GROUP, L"B"},
+      {kOtherRadioA, 0x80, L"", BS_AUTORADIOBUTTON | WS_GROUP, 0, L"X"},
       {kCheck, 0x80, L"", BS_CHECKBOX | WS_GROUP, 0, L"Check"},
       {kDropDown, 0x85, L"", CBS_DROPDOWNLIST, CBS_SORT, L""},
       {kList, 0, WC_LISTVIEWW, LVS_REPORT, LVS_SINGLESEL | LVS_SORTASCENDING, L""},
@@ -161,9 +161,10 @@ TEST(DialogTemplate, ItemsAreAlignedAndMadeAsTheirKindAsks) {
     EXPECT_EQ(found->style & c.absent, 0u);
     EXPECT_TRUE(found->style & WS_CHILD);
     EXPECT_EQ(found->title, c.title);
-    // The form keeps radio and check marks: never the automatic kinds.
+    // Radios are automatic (the arrow keys check them); check boxes are
+    // toggled by the form alone.
     if (c.id == kRadioB) {
-      EXPECT_EQ(found->style & BS_TYPEMASK, static_cast<DWORD>(BS_RADIOBUTTON));
+      EXPECT_EQ(found->style & BS_TYPEMASK, static_cast<DWORD>(BS_AUTORADIOBUTTON));
     }
     if (c.id == kCheck) {
       EXPECT_EQ(found->style & BS_TYPEMASK, static_cast<DWORD>(BS_CHECKBOX));

@@ -99,12 +99,14 @@ NativeControl NativeControlFor(const ControlState& state) {
       native.style = EditStyle(state);
       break;
     case ControlKind::RadioButton:
-      // The form keeps the checks (no automatic styles): the window shows
-      // them as the form's state says.
+      // Automatic, so that the arrow keys move the check within the group
+      // as the dialog manager does it only for these; after each click the
+      // window shows the checks as the form keeps them.
       native.atom = kButtonAtom;
-      native.style = BS_RADIOBUTTON | (state.Has(kStyleGroup) ? WS_TABSTOP : 0);
+      native.style = BS_AUTORADIOBUTTON | (state.Has(kStyleGroup) ? WS_TABSTOP : 0);
       break;
     case ControlKind::CheckBox:
+      // The form toggles the check; the window shows it.
       native.atom = kButtonAtom;
       native.style = BS_CHECKBOX | WS_TABSTOP;
       break;
