@@ -72,15 +72,13 @@ void EndEveryDialog() {
   for (HWND dialog : ThreadDialogs()) ::EndDialog(dialog, IDCANCEL);
 }
 
-UINT_PTR watchdog = 0;
-
 }  // namespace
 
 void Win32Test::SetUp() {
   auto backend = ui::MakeWin32Backend();
   ASSERT_NE(backend, nullptr) << "the win32 backend could not start";
   ui::OverrideBackend(std::move(backend));
-  watchdog = StartTimer(kWatchdogMilliseconds, [] {
+  StartTimer(kWatchdogMilliseconds, [] {
     ADD_FAILURE() << "watchdog: a dialog was still open; ending it";
     EndEveryDialog();
   });
@@ -90,7 +88,6 @@ void Win32Test::TearDown() {
   for (const auto& entry : Timers()) ::KillTimer(nullptr, entry.first);
   Timers().clear();
   ActedOn().clear();
-  watchdog = 0;
   ui::OverrideBackend(nullptr);
 }
 
