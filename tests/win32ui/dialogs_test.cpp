@@ -89,9 +89,12 @@ HWND FileNameField(HWND dialog) {
   return Item(dialog, kFileNameEdit);
 }
 
-TEST_F(Win32Test, FileDialogsCancelOrChooseAFile) {
+TEST_F(Win32Test, FileDialogsCancelOrChooseAFileAndWriteTheirSnapshots) {
   TempFolder folder;
   WriteFile(folder.File("there.txt"), "x");
+  TempFolder pictures;
+  EnvGuard env;
+  env.Set("KORA_IE_SNAPSHOTS", pictures.path());
   struct Case {
     bool save;
     std::string typed;  // empty: cancel
@@ -108,14 +111,17 @@ TEST_F(Win32Test, FileDialogsCancelOrChooseAFile) {
     std::string title;
     WhenOpen([&](HWND dialog) {
       title = Text(dialog);
-      if (c.typed.empty()) {
-        Click(dialog, IDCANCEL);
-        return;
-      }
-      HWND field = FileNameField(dialog);
-      ASSERT_NE(field, nullptr);
-      ::SetWindowTextW(field, platform::win32::Widen(c.typed).c_str());
-      Click(dialog, IDOK);
+      // After the snapshot, which is taken once the dialog is shown.
+      Later(200, [&c, dialog] {
+        if (c.typed.empty()) {
+          Click(dialog, IDCANCEL);
+          return;
+        }
+        HWND field = FileNameField(dialog);
+        ASSERT_NE(field, nullptr);
+        ::SetWindowTextW(field, platform::win32::Widen(c.typed).c_str());
+        Click(dialog, IDOK);
+      });
     });
     const std::optional<std::string> chosen = ui::ShowFileDialog(Request(c.save, folder.path()));
     EXPECT_EQ(title, c.save ? "Save it" : "Open it");
@@ -123,6 +129,12 @@ TEST_F(Win32Test, FileDialogsCancelOrChooseAFile) {
     if (chosen) {
       EXPECT_TRUE(platform::SameFile(*chosen, *c.answer) || *chosen == *c.answer) << *chosen;
     }
+  }
+  for (const char* name : {"open-1.png", "open-2.png", "save-1.png", "save-2.png"}) {
+    SCOPED_TRACE(name);
+    const Picture picture = ReadPicture(pictures.File(name));
+    ASSERT_GT(picture.width, 0) << "not a picture";
+    EXPECT_GT(ColourCount(picture), 4u) << "the snapshot looks empty";
   }
 }
 

@@ -177,6 +177,20 @@ TEST_F(Win32Test, FormChangesReachTheWindowWithoutNotifications) {
   form.DoModal();
 }
 
+TEST_F(Win32Test, TextsCrossInTheSystemCodePage) {
+  // A character of the Western code page that ASCII lacks, both ways.
+  if (::GetACP() != 1252) GTEST_SKIP() << "the system code page is " << ::GetACP();
+  TestForm form;
+  form.SetText(kLabel, "Gr\xF6\xDF" "e:");
+  WhenOpen([&](HWND dialog) {
+    EXPECT_EQ(Text(Item(dialog, kLabel)), "Gr\xF6\xDF" "e:");
+    TypeChars(Item(dialog, kNotes), "\xE9t\xE9");
+    PostKey(dialog, VK_ESCAPE);
+  });
+  form.DoModal();
+  EXPECT_EQ(form.Text(kNotes), "\xE9t\xE9");
+}
+
 TEST_F(Win32Test, ListViewShowsColumnsRowsAndTakesSelectionHeaderAndDoubleClick) {
   TestForm form;
   WhenOpen([&](HWND dialog) {
