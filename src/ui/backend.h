@@ -36,4 +36,7 @@ void OverrideBackend(std::unique_ptr<Backend> backend);
 // code provides this factory.
 std::unique_ptr<Backend> MakeQtBackend();
 
+// The native backend of the Windows build; null when no window can be shown.
+std::unique_ptr<Backend> MakeWin32Backend();
+
 }  // namespace koraie::ui

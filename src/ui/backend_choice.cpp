@@ -29,30 +29,61 @@ std::unique_ptr<Backend> MakeScript(const std::string& answers) {
   return std::make_unique<TextBackend>("script", std::move(source));
 }
 
-std::unique_ptr<Backend> MakeQt() {
+// A window backend: its name, what it is called in messages, and its
+// factory when this build has it.
+struct WindowBackend {
+  const char* name;
+  const char* description;
+  std::unique_ptr<Backend> (*make)();
+};
+
 #ifdef KORAIE_HAVE_QT
-  return MakeQtBackend();
+constexpr std::unique_ptr<Backend> (*kMakeQt)() = &MakeQtBackend;
 #else
-  return nullptr;
+constexpr std::unique_ptr<Backend> (*kMakeQt)() = nullptr;
 #endif
+
+#ifdef _WIN32
+constexpr const char* kBackendNames = "script, console, qt, win32";
+#else
+constexpr const char* kBackendNames = "script, console, qt";
+#endif
+
+// In the order of preference when KORA_IE_UI leaves the choice open.
+const WindowBackend kWindowBackends[] = {
+#ifdef _WIN32
+    {"win32", "the native dialog interface", &MakeWin32Backend},
+#endif
+    {"qt", "the Qt interface", kMakeQt},
+};
+
+std::unique_ptr<Backend> MakeWindowBackend(const WindowBackend& backend) {
+  return backend.make ? backend.make() : nullptr;
 }
 
 std::unique_ptr<Backend> Make(const std::string& name, const std::string& answers) {
   if (name == "script") return MakeScript(answers);
   if (name == "console") return std::make_unique<TextBackend>("console", MakeConsoleSource());
-  if (name == "qt") {
+  bool known = name.empty();
+  for (const WindowBackend& backend : kWindowBackends) {
+    if (name != backend.name) continue;
+    known = true;
     if (!platform::DisplayAvailable()) {
-      ActiveTranscript().Error("KORA_IE_UI=qt, but no display can be reached");
-    } else if (auto qt = MakeQt()) {
-      return qt;
+      ActiveTranscript().Error("KORA_IE_UI=" + name + ", but no display can be reached");
+    } else if (auto made = MakeWindowBackend(backend)) {
+      return made;
     } else {
-      ActiveTranscript().Error("KORA_IE_UI=qt, but the Qt interface is not available here");
+      ActiveTranscript().Error("KORA_IE_UI=" + name + ", but " + backend.description +
+                               " is not available here");
     }
-  } else if (!name.empty()) {
-    ActiveTranscript().Error("KORA_IE_UI=" + name + " is not one of script, console, qt");
+  }
+  if (!known) {
+    ActiveTranscript().Error("KORA_IE_UI=" + name + " is not one of " + kBackendNames);
   }
   if (platform::DisplayAvailable()) {
-    if (auto qt = MakeQt()) return qt;
+    for (const WindowBackend& backend : kWindowBackends) {
+      if (auto made = MakeWindowBackend(backend)) return made;
+    }
   }
   if (platform::StdinIsTerminal()) {
     return std::make_unique<TextBackend>("console", MakeConsoleSource());

@@ -302,6 +302,12 @@ void Form::UserType(int id, const std::string& text) {
 }
 
 void Form::UserClick(int id) {
+  // Enter reaches OK and Escape Cancel even where the template has no such
+  // button.
+  if ((id == kIdOk || id == kIdCancel) && !HasControl(id)) {
+    Dispatch({id, Notify::Clicked, -1});
+    return;
+  }
   ControlState& control = Mutable(id);
   if (control.kind == ControlKind::RadioButton) {
     CheckRadio(id);

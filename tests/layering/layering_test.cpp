@@ -33,8 +33,22 @@ const std::vector<std::vector<std::string>> kLayers = {
 // The public header is plain C and may be used everywhere.
 constexpr const char* kPublicInterface = "koraie";
 
-const char* const kSystemHeaders[] = {"unistd.h", "dlfcn.h", "fcntl.h", "strings.h", "dirent.h",
-                                      "pwd.h",    "signal.h", "spawn.h", "windows.h", "sys/"};
+const char* const kSystemHeaders[] = {"unistd.h", "dlfcn.h",   "fcntl.h",   "strings.h",
+                                      "dirent.h", "pwd.h",     "signal.h",  "spawn.h",
+                                      "windows.h", "commctrl.h", "commdlg.h", "sys/"};
+
+// The native dialog backend's toolkit is the system's own window layer: it
+// alone above the platform layer uses the window headers.
+constexpr const char* kNativeDialogBackend = "ui/backends/win32/";
+const char* const kWindowHeaders[] = {"windows.h", "commctrl.h", "commdlg.h"};
+
+bool MayInclude(const std::string& file, const std::string& header) {
+  if (file.rfind(kNativeDialogBackend, 0) != 0) return false;
+  for (const char* window : kWindowHeaders) {
+    if (header == window) return true;
+  }
+  return false;
+}
 
 std::map<std::string, int> LayerOf() {
   std::map<std::string, int> layer;
@@ -102,6 +116,7 @@ TEST(Layering, IncludesPointDown) {
 TEST(Layering, OnlyThePlatformLayerTalksToTheSystem) {
   for (const Include& include : IncludesUnder(fs::path(KORAIE_SOURCE_DIR) / "src")) {
     if (!include.system || FirstPart(include.file) == "platform") continue;
+    if (MayInclude(include.file, include.target)) continue;
     for (const char* header : kSystemHeaders) {
       EXPECT_NE(include.target.rfind(header, 0), 0u) << Where(include);
     }

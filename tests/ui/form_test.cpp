@@ -206,5 +206,21 @@ TEST(FormHandlers, EscapeReachesCancelHandlerWithoutCancelButton) {
   EXPECT_FALSE(form.Ended());  // the handler replaced the default Cancel
 }
 
+TEST(FormHandlers, EnterReachesOkWithoutOkButton) {
+  const ui::DialogTemplate noButtons =
+      ui::Dialog(79, "No buttons", 100, 40).Controls({ui::Edit(5, {5, 15, 90, 12})});
+  OneHandlerForm handled(noButtons, ui::kIdOk);
+  handled.UserClick(ui::kIdOk);
+  EXPECT_EQ(handled.clicks, std::vector<int>{ui::kIdOk});
+  EXPECT_FALSE(handled.Ended());
+  // Without a handler the default OK validates and ends the form.
+  ui::Form plain(noButtons);
+  plain.UserClick(ui::kIdOk);
+  EXPECT_TRUE(plain.Ended());
+  EXPECT_EQ(plain.Result(), ui::kResultOk);
+  // Other ids the template lacks are still a mistake.
+  EXPECT_THROW(plain.UserClick(99), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace koraie::test

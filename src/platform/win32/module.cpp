@@ -1,7 +1,6 @@
 #include "platform/module.h"
 
 #include "platform/win32/windows_api.h"
-#include <io.h>
 
 #include <cstdlib>
 
@@ -56,7 +55,12 @@ int MajorVersion() {
   return static_cast<int>(value);
 }
 
-bool StdinIsTerminal() { return ::_isatty(0) != 0; }
+// A console, not any character device: the runtime's terminal check also
+// says yes for the NUL device, which input is often redirected from.
+bool StdinIsTerminal() {
+  DWORD mode = 0;
+  return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
 
 // Windows are made on the process's desktop; where none can be shown (a
 // service, or wine without an X display) making one fails at once.
