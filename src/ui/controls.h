@@ -18,6 +18,10 @@ struct ListColumn {  // column of a list view
   std::string title;
   int width = 60;  // pixels, as the classic list view counts them
   bool rightAligned = false;
+
+  bool operator==(const ListColumn& other) const {
+    return title == other.title && width == other.width && rightAligned == other.rightAligned;
+  }
 };
 
 struct ListRow {  // row of a list view

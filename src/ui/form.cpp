@@ -340,6 +340,16 @@ void Form::UserDoubleClick(int id, const std::optional<std::string>& firstColumn
   Dispatch({id, Notify::DoubleClicked, hit});
 }
 
+void Form::UserDoubleClickRow(int id, int row) {
+  const std::vector<ListRow>& rows = Control(id).rows;
+  std::optional<std::string> first;
+  if (row >= 0 && row < static_cast<int>(rows.size()) &&
+      !rows[static_cast<std::size_t>(row)].cells.empty()) {
+    first = rows[static_cast<std::size_t>(row)].cells[0];
+  }
+  UserDoubleClick(id, first);
+}
+
 void Form::UserHeaderClick(int id, int column) {
   Dispatch({id, Notify::HeaderClicked, column});
 }

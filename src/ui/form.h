@@ -86,6 +86,9 @@ class Form {
   void UserClick(int id);
   void UserSelect(int id, int index);
   void UserDoubleClick(int id, const std::optional<std::string>& firstColumn);
+  // A double click on row `row` of list view `id` (-1 or out of range: on
+  // no row), told by the row's first column as above.
+  void UserDoubleClickRow(int id, int row);
   void UserHeaderClick(int id, int column);
   void UserNavigate(int id, const std::string& path);
   void UserAccept(int id);

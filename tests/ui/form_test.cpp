@@ -81,6 +81,18 @@ TEST(FormLists, DropDownAndListViewState) {
   form.UserDoubleClick(kList, std::nullopt);
   EXPECT_TRUE(form.SelectedRows(kList).empty());
   EXPECT_EQ(form.events.back().param, -1);
+
+  // A window's double click by row: told by the row's first column.
+  const struct {
+    int row;
+    int hit;
+  } clicks[] = {{0, 0}, {2, 1}, {-1, -1}, {3, -1}};
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.row);
+    form.UserDoubleClickRow(kList, click.row);
+    EXPECT_EQ(form.events.back().code, ui::Notify::DoubleClicked);
+    EXPECT_EQ(form.events.back().param, click.hit);
+  }
 }
 
 TEST(FieldExchange, LoadsFieldsAndSetsTypingLimits) {

@@ -174,15 +174,7 @@ QWidget* FormWindow::MakeWidget(const ControlState& state) {
         ApplyListSelection(id, rows);
       };
       handlers.doubleClicked = [this, id](int row) {
-        Act(id, [this, id, row] {
-          const std::vector<ListRow>& rows = form_.Control(id).rows;
-          std::optional<std::string> first;
-          if (row >= 0 && row < static_cast<int>(rows.size()) &&
-              !rows[static_cast<std::size_t>(row)].cells.empty()) {
-            first = rows[static_cast<std::size_t>(row)].cells[0];
-          }
-          form_.UserDoubleClick(id, first);
-        });
+        Act(id, [this, id, row] { form_.UserDoubleClickRow(id, row); });
       };
       handlers.headerClicked = [this, id](int column) {
         Act(id, [this, id, column] { form_.UserHeaderClick(id, column); });

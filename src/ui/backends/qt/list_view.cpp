@@ -13,17 +13,6 @@ Qt::Alignment ColumnAlignment(const ListColumn& column) {
   return (column.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-bool SameColumns(const std::vector<ListColumn>& a, const std::vector<ListColumn>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].title != b[i].title || a[i].width != b[i].width ||
-        a[i].rightAligned != b[i].rightAligned) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 ListView::ListView(const ControlState& state, ListViewHandlers handlers, QWidget* parent)
@@ -87,7 +76,7 @@ void ListView::Sync(const ControlState& state) {
 }
 
 void ListView::SyncColumns(const std::vector<ListColumn>& columns) {
-  if (SameColumns(columns, columns_)) return;
+  if (columns == columns_) return;
   columns_ = columns;
   setColumnCount(static_cast<int>(columns.size()));
   QTreeWidgetItem* headerRow = headerItem();

@@ -247,15 +247,7 @@ void FormDialog::OnNotify(const NMHDR& header, LPARAM lParam) {
     case NM_DBLCLK:
       if (lists_.count(id)) {
         const int row = reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem;
-        Act(id, [this, id, row] {
-          const std::vector<ListRow>& rows = form_.Control(id).rows;
-          std::optional<std::string> first;
-          if (row >= 0 && row < static_cast<int>(rows.size()) &&
-              !rows[static_cast<std::size_t>(row)].cells.empty()) {
-            first = rows[static_cast<std::size_t>(row)].cells[0];
-          }
-          form_.UserDoubleClick(id, first);
-        });
+        Act(id, [this, id, row] { form_.UserDoubleClickRow(id, row); });
       } else if (trees_.count(id)) {
         Act(id, [this, id] { form_.UserAccept(id); });
       }

@@ -6,17 +6,6 @@ namespace koraie::ui::win32 {
 
 namespace {
 
-bool SameColumns(const std::vector<ListColumn>& a, const std::vector<ListColumn>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].title != b[i].title || a[i].width != b[i].width ||
-        a[i].rightAligned != b[i].rightAligned) {
-      return false;
-    }
-  }
-  return true;
-}
-
 void SetCellText(HWND window, int row, int column, const std::string& text) {
   std::wstring wide = platform::win32::Widen(text);
   LVITEMW item{};
@@ -70,7 +59,7 @@ void ListViewControl::Sync(const ControlState& state) {
 }
 
 void ListViewControl::SyncColumns(const std::vector<ListColumn>& columns) {
-  if (SameColumns(columns, columns_)) return;
+  if (columns == columns_) return;
   while (::SendMessageW(window_, LVM_DELETECOLUMN, 0, 0)) {
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
