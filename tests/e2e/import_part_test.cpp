@@ -4,6 +4,7 @@
 // SAT choice, and the browser after a cancelled form.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "import/import_translations.h"
 #include "koraie/koraie.h"
 #include "naming/part_file_name.h"
+#include "naming/time_key.h"
 #include "partfile/part_info.h"
 #include "platform/files.h"
 #include "state/translation_settings.h"
@@ -347,23 +349,26 @@ TEST_F(ImportPartTest, LeadingBlanksFormTheFileNameButTheNameComesBackAsTyped) {
 
 TEST_F(ImportPartTest, ExistingDestinationIsRefused) {
   ExchangeFile("dxf", "d.dxf");
-  // Within the same second the formed name is the one the first import took.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const Outcome first = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 SAME\n"), exports);
-    ASSERT_EQ(first.status, KORAIE_RESULT_DONE);
-    const std::string formed = BaseName(first.path);
-    const Outcome second = ImportPart(
-        "dblclick 2047 d.dxf\nset 2033 SAME\nclick 1\nanswer OK\ncancel\ncancel\n", exports);
-    EXPECT_EQ(second.status, KORAIE_RESULT_CANCELLED);
-    if (state::Settings().outputFileName != formed) continue;  // the second ticked over
-    const std::vector<JsonValue> messages = Events("message");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]["text"].string,
-              "The destination VKT Part file currently exists.\n\nOverwriting an existing VKT Part "
-              "file is not allowed.\n\nA different VKT Part Name must be specified\n");
-    return;
+  // The formed name holds the time in seconds: parts stand under the names of
+  // every second the import can take, however slow the machine.
+  const long long now = static_cast<long long>(std::time(nullptr));
+  state::Settings().translationType = state::kImportDxf;  // names with its extension
+  std::vector<std::string> taken;
+  for (long long second = now - 1; second <= now + 60; ++second) {
+    taken.push_back(exports + Native("/") +
+                    naming::MakePartFileName("SAME", 1, naming::TimeKeyFor(second)));
+    WriteFile(taken.back(), "existing part");
   }
-  GTEST_SKIP() << "the clock moved on between every pair of imports";
+  const Outcome outcome =
+      ImportPart("dblclick 2047 d.dxf\nset 2033 SAME\nclick 1\nanswer OK\ncancel\ncancel\n", exports);
+  EXPECT_EQ(outcome.status, KORAIE_RESULT_CANCELLED);
+  const std::vector<JsonValue> messages = Events("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]["text"].string,
+            "The destination VKT Part file currently exists.\n\nOverwriting an existing VKT Part "
+            "file is not allowed.\n\nA different VKT Part Name must be specified\n");
+  EXPECT_TRUE(Runs().empty());
+  for (const std::string& path : taken) EXPECT_EQ(ReadFile(path), "existing part") << path;
 }
 
 // SAT files: ImportPartWSat hands back the chosen file with the form's
