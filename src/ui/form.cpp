@@ -327,6 +327,19 @@ void Form::UserSelect(int id, int index) {
   Dispatch({id, Notify::SelectionChanged, index});
 }
 
+void Form::UserSelectRows(int id, const std::vector<int>& rows) {
+  const std::vector<int> before = SelectedRows(id);
+  auto contains = [](const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+  };
+  for (int row : before) {
+    if (!contains(rows, row)) SelectRow(id, row, false);
+  }
+  for (int row : rows) {
+    if (!contains(before, row)) UserSelect(id, row);
+  }
+}
+
 void Form::UserDoubleClick(int id, const std::optional<std::string>& firstColumn) {
   ControlState& control = Mutable(id);
   int hit = -1;

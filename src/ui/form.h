@@ -85,6 +85,9 @@ class Form {
   void UserType(int id, const std::string& text);
   void UserClick(int id);
   void UserSelect(int id, int index);
+  // A window's list view now has exactly `rows` selected: rows no longer
+  // selected are cleared quietly, each newly selected row is a UserSelect.
+  void UserSelectRows(int id, const std::vector<int>& rows);
   void UserDoubleClick(int id, const std::optional<std::string>& firstColumn);
   // A double click on row `row` of list view `id` (-1 or out of range: on
   // no row), told by the row's first column as above.

@@ -93,6 +93,21 @@ TEST(FormLists, DropDownAndListViewState) {
     EXPECT_EQ(form.events.back().code, ui::Notify::DoubleClicked);
     EXPECT_EQ(form.events.back().param, click.hit);
   }
+
+  // A window's selection reported whole: a notification for each row that
+  // became selected, none for a row that was let go.
+  form.UserSelectRows(kList, {});
+  const std::size_t before = form.events.size();
+  form.UserSelectRows(kList, {0, 2});
+  EXPECT_EQ(form.SelectedRows(kList), (std::vector<int>{0, 2}));
+  ASSERT_EQ(form.events.size(), before + 2);
+  EXPECT_EQ(form.events[before].param, 0);
+  EXPECT_EQ(form.events[before + 1].param, 2);
+  form.UserSelectRows(kList, {2, 1});
+  EXPECT_EQ(form.SelectedRows(kList), (std::vector<int>{1, 2}));
+  ASSERT_EQ(form.events.size(), before + 3);
+  EXPECT_EQ(form.events.back().code, ui::Notify::SelectionChanged);
+  EXPECT_EQ(form.events.back().param, 1);
 }
 
 TEST(FieldExchange, LoadsFieldsAndSetsTypingLimits) {

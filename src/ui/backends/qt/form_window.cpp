@@ -49,10 +49,6 @@ bool SameItems(const QComboBox& box, const std::vector<ListItem>& items) {
   return true;
 }
 
-bool Contains(const std::vector<int>& values, int value) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 }  // namespace
 
 QString ControlObjectName(int id) { return QStringLiteral("control-%1").arg(id); }
@@ -241,15 +237,7 @@ void FormWindow::Act(int id, const std::function<void()>& action) {
 }
 
 void FormWindow::ApplyListSelection(int id, const std::vector<int>& rows) {
-  Act(id, [this, id, &rows] {
-    const std::vector<int> before = form_.SelectedRows(id);
-    for (int row : before) {
-      if (!Contains(rows, row)) form_.SelectRow(id, row, false);
-    }
-    for (int row : rows) {
-      if (!Contains(before, row)) form_.UserSelect(id, row);
-    }
-  });
+  Act(id, [this, id, &rows] { form_.UserSelectRows(id, rows); });
 }
 
 void FormWindow::ControlChanged(int id) {

@@ -28,10 +28,6 @@ constexpr UINT kSyncMessage = WM_APP + 1;    // show what the form changed
 constexpr UINT kShownMessage = WM_APP + 2;   // the dialog is on screen
 constexpr UINT kAcceptMessage = WM_APP + 3;  // Return in folder browser wParam
 
-bool Contains(const std::vector<int>& values, int value) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 HINSTANCE OwnModule() {
   HMODULE module = nullptr;
   ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
@@ -300,15 +296,7 @@ void FormDialog::ColumnsResized(int id) {
 
 void FormDialog::ListSelectionChanged(int id) {
   const std::vector<int> rows = lists_.at(id)->SelectedRows();
-  Act(id, [this, id, &rows] {
-    const std::vector<int> before = form_.SelectedRows(id);
-    for (int row : before) {
-      if (!Contains(rows, row)) form_.SelectRow(id, row, false);
-    }
-    for (int row : rows) {
-      if (!Contains(before, row)) form_.UserSelect(id, row);
-    }
-  });
+  Act(id, [this, id, &rows] { form_.UserSelectRows(id, rows); });
 }
 
 void FormDialog::Act(int id, const std::function<void()>& action) {
