@@ -64,6 +64,7 @@ tests/e2e/check_dll_exports.sh i686-w64-mingw32-objdump build-win32/src/koraie.d
 
 # One test at a time: the settings store of a test program is one registry key.
 # Under load wine now and then fails to start a process that is there (cmd
-# answers "Can't recognize ..."); a failed test runs once more, and the leg
-# fails when it fails again.
-ctest --test-dir build-win64 --output-on-failure --timeout 120 --repeat until-pass:2
+# answers "Can't recognize ...", CreateProcess fails, a test program never
+# starts); a failed test runs up to twice more, and the leg fails when it
+# fails every time.
+ctest --test-dir build-win64 --output-on-failure --timeout 120 --repeat until-pass:3
