@@ -22,7 +22,6 @@
 #include "platform/process.h"
 #include "runner/translator_runner.h"
 #include "state/environment_state.h"
-#include "state/run_state.h"
 
 namespace {
 
@@ -58,14 +57,13 @@ int main(int argc, char** argv) {
   };
   auto translate = [&check](std::string command) {
     return [command, &check] {
-      state::RunState().commandLine = command;
-      check(runner::RunTranslator());
+      check(runner::RunCommandLine(command, {}).code);
     };
   };
   std::vector<Row> rows = {
       {"/bin/sh -c true, started directly", [&] { check(platform::RunProgram("/bin/sh", {"/bin/sh", "-c", "true"})); }},
-      {"RunTranslator, static program", translate(KORAIE_EXIT_AT_ONCE)},
-      {"RunTranslator, /bin/true", translate("/bin/true")},
+      {"RunCommandLine, static program", translate(KORAIE_EXIT_AT_ONCE)},
+      {"RunCommandLine, /bin/true", translate("/bin/true")},
       {"/bin/sh on a ready batch file", [&] { check(platform::RunShellScript(readyScript)); }},
       {"static program started directly",
        [&] { check(platform::RunProgram(KORAIE_EXIT_AT_ONCE, {KORAIE_EXIT_AT_ONCE})); }},

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_input_file.h"
-#include "import/stl_import.h"
+#include "translation/translations.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const koraie::fuzz::FuzzInputFolder folder;
@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::size_t end = bytes.substr(0, 59).find_first_of(std::string("\n\0", 2));
   const bool expected = end != std::string::npos && bytes[end] == '\n';
-  if (koraie::import::IsAsciiStl(path) != expected) __builtin_trap();
+  if (koraie::translation::IsAsciiStl(path) != expected) __builtin_trap();
   return 0;
 }

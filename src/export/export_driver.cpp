@@ -1,25 +1,21 @@
 #include "export/export_driver.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <vector>
-
-#include "export/destination_checks.h"
-#include "export/exchange_exports.h"
-#include "export/part_conversion.h"
 #include "forms/export_forms.h"
 #include "forms/results_dialog.h"
+#include "forms/source_description.h"
 #include "naming/fields.h"
 #include "naming/part_file_name.h"
 #include "naming/time_key.h"
 #include "naming/work_files.h"
-#include "platform/files.h"
+#include "partfile/part_info.h"
 #include "selection/file_selection.h"
 #include "selection/folder_selection.h"
-#include "state/run_state.h"
+#include "state/environment_state.h"
 #include "state/translation_settings.h"
 #include "state/user_settings.h"
+#include "translation/conversion.h"
+#include "translation/destination_checks.h"
+#include "translation/translations.h"
 #include "ui/dialogs.h"
 #include "ui/template.h"
 
@@ -27,43 +23,59 @@ namespace koraie::exporting {
 
 namespace {
 
-// What differs between the five kinds of ExportPart.
-struct KindRow {
+// What an export form starts with besides the destination and the source.
+enum class Preset {
+  PartName,  // the source's part name
+  FileName,  // a file name formed from the source's part name and sheet
+  Sheet,     // sheet 1, and no part name
+};
+
+// One format of ExportPart: the host's kind, the form that asks for it,
+// and the translation that makes it.
+struct ExportFormat {
   int kind;
-  int translationType;
+  state::TranslationType type;  // picks the extension of formed names
   forms::ExportFormKind form;
-  bool presetPartName;  // the form starts with the source's part name
-  bool presetFileName;  // the form starts with a formed file name
-  bool takesDirectives;
-  bool takesPartName;
-  bool takesSheet;
-  int (*translate)();
+  Preset preset;
+  runner::RunOutcome (*translate)(const translation::Conversion&);
 };
 
-const KindRow kKinds[] = {
-    {kExportKindIges, state::kExportIges, forms::ExportFormKind::Iges, true, false, true, true,
-     false, ExportToIges},
-    {kExportKindDxf, state::kExportDxf, forms::ExportFormKind::Dxf, false, true, true, false, false,
-     TranslatePartToDxf},
-    {kExportKindVda, state::kExportVda, forms::ExportFormKind::Vda, false, true, true, false, false,
-     TranslatePartToVda},
-    {kExportKindPartCopy, state::kPartToPart, forms::ExportFormKind::PartCopy, false, false, false,
-     true, true, CopyPartFile},
-    {kExportKindProE, state::kExportProE, forms::ExportFormKind::ProE, true, false, true, true,
-     false, ExportToProE},
+const ExportFormat kFormats[] = {
+    {kExportKindIges, state::kExportIges, forms::ExportFormKind::Iges, Preset::PartName,
+     translation::TranslatePartToIges},
+    {kExportKindDxf, state::kExportDxf, forms::ExportFormKind::Dxf, Preset::FileName,
+     translation::TranslatePartToDxf},
+    {kExportKindVda, state::kExportVda, forms::ExportFormKind::Vda, Preset::FileName,
+     translation::TranslatePartToVda},
+    {kExportKindPartCopy, state::kPartToPart, forms::ExportFormKind::PartCopy, Preset::Sheet,
+     translation::TranslatePartToPart},
+    {kExportKindProE, state::kExportProE, forms::ExportFormKind::ProE, Preset::PartName,
+     translation::TranslatePartToProE},
 };
 
-const KindRow* RowOf(int kind) {
-  for (const KindRow& row : kKinds) {
-    if (row.kind == kind) return &row;
+const ExportFormat* FormatOf(int kind) {
+  for (const ExportFormat& format : kFormats) {
+    if (format.kind == kind) return &format;
   }
   return nullptr;
 }
 
-forms::ExportFormServices Services() {
+// Where the output of `fileName` goes while the form is open: the
+// destination folder (the folder button changes it), or the source's folder
+// when there is none.
+std::string OutputPathFor(const std::string& sourceFolder, const std::string& fileName) {
+  const std::string& chosen = state::Settings().destinationFolder;
+  return naming::JoinPath(chosen.empty() ? sourceFolder : chosen, fileName);
+}
+
+forms::ExportFormServices Services(const std::string& sourceFolder, const std::string& sourcePath) {
   forms::ExportFormServices services;
-  services.checkOverwriteDestination = CheckOverwriteDestination;
-  services.checkNewPartDestination = CheckNewPartDestination;
+  services.checkOverwriteDestination = [sourceFolder, sourcePath](const std::string& fileName) {
+    return translation::CheckOverwriteDestination(OutputPathFor(sourceFolder, fileName), sourcePath);
+  };
+  services.checkNewPartDestination = [sourceFolder, sourcePath](const std::string& fileName) {
+    return translation::CheckNewPartDestination(OutputPathFor(sourceFolder, fileName), sourcePath);
+  };
   services.selectDestinationFolder = [] {
     return selection::SelectFolderInto(selection::FolderBuffer::Destination);
   };
@@ -86,114 +98,101 @@ void RefuseTooLong(const std::string& what, const std::string& value, std::size_
                   ui::Buttons::Ok);
 }
 
-// Deletes the host's part file and the run's error and log files when it
-// goes out of scope, whichever way the export ends.
-class ExportCleanUp {
- public:
-  explicit ExportCleanUp(std::string sourcePath) : sourcePath_(std::move(sourcePath)) {}
-  ~ExportCleanUp() {
-    platform::RemoveFile(sourcePath_);
-    const state::TranslatorRunState& run = state::RunState();
-    if (!run.errorFilePath.empty()) platform::RemoveFile(run.errorFilePath);
-    if (!run.logFilePath.empty()) platform::RemoveFile(run.logFilePath);
-  }
-  ExportCleanUp(const ExportCleanUp&) = delete;
-  ExportCleanUp& operator=(const ExportCleanUp&) = delete;
-
- private:
-  std::string sourcePath_;
+// The source part as the export driver reads it.
+struct ExportSource {
+  std::string folder;
+  std::string fileName;
+  std::string path;  // folder + separator + file name
+  partfile::PartInfo info;
+  std::string description;
 };
 
-int RunExport(const KindRow& row, const std::string& description, const partfile::PartInfo& info) {
+// The option form of `format`, then its translation and the results.
+int RunExport(const ExportFormat& format, const ExportSource& source,
+              const runner::RunFiles& runFiles) {
   state::TranslationSettings& settings = state::Settings();
-  settings.translationType = row.translationType;
+  settings.translationType = format.type;
 
-  forms::ExportOptionsDialog form(row.form, Services());
+  forms::ExportOptionsDialog form(format.form, Services(source.folder, source.path));
   form.destinationFolder = settings.destinationFolder;
-  form.sourceDescription = description;
-  if (row.presetPartName) form.partName = info.partName;
-  if (row.presetFileName) {
-    form.fileName = naming::MakePartFileName(info.partName, SheetNumberOf(info.sheet));
+  form.sourceDescription = source.description;
+  switch (format.preset) {
+    case Preset::PartName:
+      form.partName = source.info.partName;
+      break;
+    case Preset::FileName:
+      form.fileName =
+          naming::MakePartFileName(source.info.partName, forms::SheetNumberOf(source.info.sheet));
+      break;
+    case Preset::Sheet:
+      form.sheetNumber = 1;
+      break;
   }
-  if (row.takesSheet) form.sheetNumber = 1;
   if (form.DoModal() != ui::kResultOk) return kExportCancelled;
 
-  if (row.takesDirectives) settings.directivesPath = form.directivesPath;
-  if (row.takesPartName) settings.partName = form.partName;
-  if (row.takesSheet) settings.sheetNumber = form.sheetNumber;
-  settings.outputFileName = form.fileName;
-  const int code = row.translate();
-  forms::ShowTranslationResults(code, [] { return selection::ChooseResultsSavePath(); });
+  // A form leaves empty what its format does not ask for.
+  translation::Conversion conversion;
+  conversion.translatorFolder = state::Environment().translatorFolder;
+  conversion.sourcePath = source.path;
+  conversion.sourceFormat = settings.sourceFormat;
+  conversion.destinationFolder =
+      settings.destinationFolder.empty() ? source.folder : settings.destinationFolder;
+  conversion.outputFileName = form.fileName;
+  conversion.outputFormat = settings.outputFormat;
+  conversion.partName = form.partName;
+  conversion.sheet = form.sheetNumber;
+  conversion.directivesPath = form.directivesPath;
+  conversion.options = {settings.allViews, settings.dxfTrace, settings.igesDraftingStandard};
+  conversion.runFiles = runFiles;
+  forms::ShowTranslationResults(format.translate(conversion),
+                                [] { return selection::ChooseResultsSavePath(); });
   return kExportDone;
 }
 
 }  // namespace
-
-int SheetNumberOf(const std::string& text) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || end == text.c_str() || *end != '\0') return 0;
-  return static_cast<int>(value);
-}
 
 std::string TooLongText(const std::string& what, const std::string& value, std::size_t limit) {
   return "The " + what + " is longer than " + std::to_string(limit) + " characters:\n" + value +
          "\n\nThe export cannot be performed.\n";
 }
 
-std::string SourceDescription(const partfile::PartInfo& info) {
-  return " Part Name: \n   " + info.partName + "\n Sheet = " + info.sheet + "\n Format = " +
-         info.format + "\n Date = " + info.date + "\n Time = " + info.time + "\n";
-}
-
-std::string SatSourceDescription(const std::string& partName, int sheet, int binaryFlag) {
-  return " Part Name = " + partName + "\n Sheet = " + std::to_string(sheet) + "\n Format = " +
-         (binaryFlag != 0 ? "Binary" : "ASCII") + "\n";
-}
-
 int ExportPart(int kind, const std::string& defaultFolder, const std::string& sourcePath) {
   state::TranslationSettings& settings = state::Settings();
-  state::TranslatorRunState& run = state::RunState();
-  run.logFilePath.clear();
-  run.errorFilePath.clear();
-  ExportCleanUp cleanUp(sourcePath);
+  // The host's part file, then the error and the log file, go on every way out.
+  naming::WorkFileGuard workFiles;
+  workFiles.Keep(sourcePath);
 
+  ExportSource source;
   const std::size_t split = sourcePath.rfind(naming::kPathSeparator);
-  const std::string sourceFolder =
-      split == std::string::npos ? sourcePath : sourcePath.substr(0, split);
+  source.folder = split == std::string::npos ? sourcePath : sourcePath.substr(0, split);
+  source.fileName = split == std::string::npos ? sourcePath : sourcePath.substr(split + 1);
+  source.path = naming::JoinPath(source.folder, source.fileName);
   const std::string destination = StartingFolder(defaultFolder);
-  const KindRow* row = RowOf(kind);
-  if (row && sourceFolder.size() > kSourceFolderLimit) {
-    RefuseTooLong("folder of the part to export", sourceFolder, kSourceFolderLimit);
+  const ExportFormat* format = FormatOf(kind);
+  if (format && source.folder.size() > kSourceFolderLimit) {
+    RefuseTooLong("folder of the part to export", source.folder, kSourceFolderLimit);
     return kExportCancelled;
   }
-  if (row && destination.size() > kDestinationFolderLimit) {
+  if (format && destination.size() > kDestinationFolderLimit) {
     RefuseTooLong("export folder", destination, kDestinationFolderLimit);
     return kExportCancelled;
   }
 
-  settings.sourceFolder = sourceFolder;
-  settings.sourceFileName =
-      split == std::string::npos ? sourcePath : sourcePath.substr(split + 1);
   settings.destinationFolder = destination;
-  const std::vector<std::string> logs = naming::FreshWorkFiles({{"tlog", ""}, {"terr", ""}});
-  run.logFilePath = logs[0];
-  run.errorFilePath = logs[1];
+  const runner::RunFiles runFiles = translation::NameRunFiles(workFiles);
 
-  partfile::PartInfo info;
-  std::string description = kNoSourceDescription;
-  if (partfile::GetPartInfo(naming::JoinPath(settings.sourceFolder, settings.sourceFileName),
-                            info) == 0) {
-    description = SourceDescription(info);
-    if (!info.format.empty()) {
-      settings.sourceFormat = info.format[0];
-      settings.outputFormat = info.format[0];
+  source.description = forms::kNoSourceDescription;
+  if (partfile::GetPartInfo(source.path, source.info) == 0) {
+    source.description = forms::SourceDescription(source.info);
+    if (!source.info.format.empty()) {
+      settings.sourceFormat = source.info.format[0];
+      settings.outputFormat = source.info.format[0];
     }
   } else {
-    info = partfile::PartInfo();
+    source.info = partfile::PartInfo();
   }
-  if (!row) return kExportDone;
-  return RunExport(*row, description, info);
+  if (!format) return kExportDone;
+  return RunExport(*format, source, runFiles);
 }
 
 std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
@@ -207,8 +206,8 @@ std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
   settings.destinationFolder = destination;
   settings.translationType = state::kExportSat;
 
-  forms::ExportSatDialog form(Services());
-  form.sourceDescription = SatSourceDescription(partName, sheet, binaryFlag);
+  forms::ExportOptionsDialog form(forms::ExportFormKind::Sat, Services("", ""));
+  form.sourceDescription = forms::SatSourceDescription(partName, sheet, binaryFlag);
   form.destinationFolder = settings.destinationFolder;
   if (form.DoModal() != ui::kResultOk) return std::nullopt;
 
@@ -216,8 +215,7 @@ std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
   if (!form.fileName.empty()) {
     choice.path = naming::JoinPath(form.destinationFolder, naming::StripKnownExtension(form.fileName));
   } else {
-    settings.outputFileName = naming::MakePartFileName(partName, sheet);
-    choice.path = naming::JoinPath(form.destinationFolder, settings.outputFileName);
+    choice.path = naming::JoinPath(form.destinationFolder, naming::MakePartFileName(partName, sheet));
   }
   choice.version = settings.satVersion;
   return choice;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "koraie/koraie.h"
-#include "partfile/part_info.h"
 
 namespace koraie::exporting {
 
@@ -44,14 +43,6 @@ std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
 
 // baseFolder + separator + "export" + the time key.
 std::string GetExportPath(const std::string& baseFolder);
-
-// The "From" texts of the option forms.
-std::string SourceDescription(const partfile::PartInfo& info);
-constexpr const char kNoSourceDescription[] = "Error obtaining source Part Information!";
-std::string SatSourceDescription(const std::string& partName, int sheet, int binaryFlag);
-
-// A sheet text as a decimal number; 0 when it is empty or not a number.
-int SheetNumberOf(const std::string& text);
 
 // Our message for a folder or path from the host that does not fit.
 std::string TooLongText(const std::string& what, const std::string& value, std::size_t limit);

@@ -40,8 +40,8 @@ void ResultsDialog::Save() {
   }
 }
 
-void ShowTranslationResults(int code, const SavePathChooser& chooseSavePath) {
-  runner::TranslationResults results = runner::AssembleResults(code);
+void ShowTranslationResults(const runner::RunOutcome& outcome, const SavePathChooser& chooseSavePath) {
+  runner::TranslationResults results = runner::AssembleResults(outcome);
   ResultsDialog dialog(chooseSavePath);
   dialog.resultsHeading = std::move(results.heading);
   dialog.resultsText = std::move(results.text);

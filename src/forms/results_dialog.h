@@ -40,8 +40,8 @@ class ResultsDialog : public ui::Form {
 // The text of the message shown when the results cannot be saved.
 std::string ResultsNotSavedText(const std::string& path, const std::string& reason);
 
-// Shows the results of a run with result `code`, made from the run state as
-// it is now, and returns when the user dismisses them.
-void ShowTranslationResults(int code, const SavePathChooser& chooseSavePath);
+// Shows the results of a translation and returns when the user dismisses
+// them.
+void ShowTranslationResults(const runner::RunOutcome& outcome, const SavePathChooser& chooseSavePath);
 
 }  // namespace koraie::forms

@@ -76,25 +76,19 @@ bool ChooseImportFolder() {
   return koraie::selection::SelectFolderInto(koraie::selection::FolderBuffer::Source);
 }
 
-koraie::import::BrowseOutcome BrowseForImport(koraie::import::ImportCall call, const char* folder,
-                                              int satSwitch) {
+koraie::import::ImportResult BrowseForImport(koraie::import::ImportCall call, const char* folder,
+                                             int satSwitch) {
   PrepareEnvironment();
   return koraie::import::RunImportBrowser(call, Text(folder), satSwitch, ChooseImportFolder);
 }
 
-// The source file itself, as the host reads a chosen SAT file.
-std::string SourcePath() {
-  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
-  return WithForwardSlashes(koraie::naming::JoinPath(settings.sourceFolder, settings.sourceFileName));
-}
-
 // The part made or named for the host: name, path, sheet and form.
-void WritePartResult(std::string path, char* partName, char* partPath, int* sheet, int* asciiFlag) {
-  const koraie::state::TranslationSettings& settings = koraie::state::Settings();
-  CopyOut(settings.partName, partName, kPartNameRoom);
-  CopyOut(WithForwardSlashes(std::move(path)), partPath, kPathRoom);
-  SetResult(sheet, settings.sheetNumber);
-  SetResult(asciiFlag, settings.outputFormat == 'A' ? 1 : 0);
+void WritePartResult(const koraie::import::ImportResult& imported, char* partName, char* partPath,
+                     int* sheet, int* asciiFlag) {
+  CopyOut(imported.partName, partName, kPartNameRoom);
+  CopyOut(WithForwardSlashes(imported.path), partPath, kPathRoom);
+  SetResult(sheet, imported.sheet);
+  SetResult(asciiFlag, koraie::state::Settings().outputFormat == 'A' ? 1 : 0);
 }
 
 }  // namespace
@@ -105,13 +99,13 @@ void ImportPart(char* partFolder, char* partName, char* partPath, int* sheet, in
                 int* result) {
   RunEntryPoint("ImportPart", [&] {
     using koraie::import::BrowseOutcome;
-    const BrowseOutcome outcome =
+    const koraie::import::ImportResult imported =
         BrowseForImport(koraie::import::ImportCall::Part, partFolder, 0);
-    if (outcome == BrowseOutcome::Cancelled) {
+    if (imported.outcome == BrowseOutcome::Cancelled) {
       SetResult(result, KORAIE_RESULT_CANCELLED);
       return;
     }
-    WritePartResult(koraie::import::MadePartPath(), partName, partPath, sheet, asciiFlag);
+    WritePartResult(imported, partName, partPath, sheet, asciiFlag);
     SetResult(result, KORAIE_RESULT_DONE);
   });
 }
@@ -120,14 +114,14 @@ void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet
                     int* satSwitch, int* satStandard, int* result) {
   RunEntryPoint("ImportPartWSat", [&] {
     using koraie::import::BrowseOutcome;
-    const BrowseOutcome outcome = BrowseForImport(koraie::import::ImportCall::PartWithSat,
-                                                  partFolder, satSwitch ? *satSwitch : 0);
-    if (outcome == BrowseOutcome::Cancelled) {
+    const koraie::import::ImportResult imported = BrowseForImport(
+        koraie::import::ImportCall::PartWithSat, partFolder, satSwitch ? *satSwitch : 0);
+    if (imported.outcome == BrowseOutcome::Cancelled) {
       SetResult(result, KORAIE_RESULT_CANCELLED);
       return;
     }
-    const bool sat = outcome == BrowseOutcome::SatChosen;
-    WritePartResult(sat ? SourcePath() : koraie::import::MadePartPath(), partName, partPath, sheet, asciiFlag);
+    const bool sat = imported.outcome == BrowseOutcome::SatChosen;
+    WritePartResult(imported, partName, partPath, sheet, asciiFlag);
     SetResult(satSwitch, koraie::state::Settings().satUnits);
     SetResult(satStandard, koraie::state::Settings().satDraftingStandard);
     SetResult(result, sat ? KORAIE_RESULT_SAT_CHOSEN : KORAIE_RESULT_DONE);
@@ -137,12 +131,13 @@ void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet
 void ImportSatFile(char* folder, char* satPath, int* result) {
   RunEntryPoint("ImportSatFile", [&] {
     using koraie::import::BrowseOutcome;
-    const BrowseOutcome outcome = BrowseForImport(koraie::import::ImportCall::SatFile, folder, 0);
-    if (outcome != BrowseOutcome::SatChosen) {
+    const koraie::import::ImportResult imported =
+        BrowseForImport(koraie::import::ImportCall::SatFile, folder, 0);
+    if (imported.outcome != BrowseOutcome::SatChosen) {
       SetResult(result, KORAIE_RESULT_CANCELLED);
       return;
     }
-    CopyOut(SourcePath(), satPath, kPathRoom);
+    CopyOut(WithForwardSlashes(imported.path), satPath, kPathRoom);
     SetResult(result, KORAIE_RESULT_SAT_CHOSEN);
   });
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "naming/fields.h"
-#include "state/translation_settings.h"
 
 namespace koraie::import {
 
@@ -67,13 +66,6 @@ std::string IgesPartNameOf(const std::string& path) {
   line.erase(kNameColumns);
   const std::size_t end = line.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : line.substr(0, end + 1);
-}
-
-void ReadIgesPartName() {
-  state::TranslationSettings& settings = state::Settings();
-  settings.partName.clear();
-  settings.outputFileName.clear();
-  settings.partName = IgesPartNameOf(naming::JoinPath(settings.sourceFolder, settings.sourceFileName));
 }
 
 }  // namespace koraie::import

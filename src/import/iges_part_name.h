@@ -10,8 +10,4 @@ namespace koraie::import {
 // 3. Empty when the file cannot be read, is shorter, or proposes nothing.
 std::string IgesPartNameOf(const std::string& path);
 
-// Clears the settings' partName and outputFileName and sets partName to the
-// name the source file (sourceFolder, sourceFileName) proposes.
-void ReadIgesPartName();
-
 }  // namespace koraie::import

@@ -3,27 +3,24 @@
 #include <utility>
 #include <vector>
 
-#include "export/destination_checks.h"
-#include "export/export_driver.h"
-#include "export/export_paths.h"
-#include "export/part_conversion.h"
 #include "forms/import_browser_dialog.h"
 #include "forms/import_forms.h"
 #include "forms/results_dialog.h"
+#include "forms/source_description.h"
 #include "import/browser_model.h"
 #include "import/file_recognition.h"
 #include "import/iges_part_name.h"
-#include "import/import_translations.h"
 #include "naming/fields.h"
 #include "naming/part_file_name.h"
 #include "naming/work_files.h"
 #include "partfile/part_info.h"
-#include "platform/files.h"
-#include "runner/translator_runner.h"
 #include "selection/file_selection.h"
+#include "state/environment_state.h"
 #include "state/import_state.h"
-#include "state/run_state.h"
 #include "state/translation_settings.h"
+#include "translation/conversion.h"
+#include "translation/destination_checks.h"
+#include "translation/translations.h"
 #include "ui/dialogs.h"
 
 namespace koraie::import {
@@ -48,50 +45,57 @@ void ShowError(const std::string& text) {
   ui::ShowMessage(text, kRefusalCaption, ui::Icon::Stop, ui::Buttons::Ok);
 }
 
-// What differs between the kinds that become a VKT Part.
-struct KindRow {
+// One kind of file that becomes a VKT Part: the kind the browser tells, the
+// form that asks for the part, and the translation that makes it.
+struct ImportFormat {
   int kind;
-  int translationType;
+  state::TranslationType type;  // picks the extension of formed names
   forms::ImportFormKind form;
-  const char* word;  // of the description " IGES File Name:\n   %s\n"
-  bool takesDirectives;
-  int (*translate)();
+  const char* word;             // of the description " IGES File Name:\n   %s\n"; null: a part file
+  runner::RunOutcome (*translate)(const translation::Conversion&);
 };
 
-const KindRow kKinds[] = {
-    {kIges, state::kImportIges, forms::ImportFormKind::Iges, "IGES", true, TranslateIgesToPart},
-    {kDxf, state::kImportDxf, forms::ImportFormKind::Dxf, "DXF", true, TranslateDxfToPart},
-    {kVdaFs, state::kImportVda, forms::ImportFormKind::Vda, "VDA", true, TranslateVdaToPart},
-    {kVktPart, state::kPartToPart, forms::ImportFormKind::PartCopy, nullptr, false,
-     exporting::CopyPartFile},
+const ImportFormat kFormats[] = {
+    {kIges, state::kImportIges, forms::ImportFormKind::Iges, "IGES",
+     translation::TranslateIgesToPart},
+    {kDxf, state::kImportDxf, forms::ImportFormKind::Dxf, "DXF", translation::TranslateDxfToPart},
+    {kVdaFs, state::kImportVda, forms::ImportFormKind::Vda, "VDA", translation::TranslateVdaToPart},
+    {kVktPart, state::kPartToPart, forms::ImportFormKind::PartCopy, nullptr,
+     translation::TranslatePartToPart},
 };
 
-const KindRow* RowOf(int kind) {
-  for (const KindRow& row : kKinds) {
-    if (row.kind == kind) return &row;
+const ImportFormat* FormatOf(int kind) {
+  for (const ImportFormat& format : kFormats) {
+    if (format.kind == kind) return &format;
   }
   return nullptr;
 }
 
-std::string FileNameDescription(const char* word, const std::string& fileName) {
-  return std::string(" ") + word + " File Name:\n   " + fileName + "\n";
-}
+// The file opened in the browser, and where a part made of it goes.
+struct ImportSource {
+  std::string folder;
+  std::string fileName;
+  std::string path;               // folder + separator + file name
+  std::string destinationFolder;  // the host's folder, or the source's when it gave none
+};
 
-forms::OptionFormServices Services() {
+forms::OptionFormServices Services(const ImportSource& source) {
   forms::OptionFormServices services;
-  services.checkNewPartDestination = exporting::CheckNewPartDestination;
+  services.checkNewPartDestination = [source](const std::string& fileName) {
+    return translation::CheckNewPartDestination(
+        naming::JoinPath(source.destinationFolder, fileName), source.path);
+  };
   services.chooseDirectivesPath = [] { return selection::ChooseDirectivesPath(); };
   return services;
 }
 
 // A folder or name that the translator command would carry in double
 // quotes and that holds one: refused before any form, with the reason.
-bool RefusesQuotedPaths() {
-  const state::TranslationSettings& settings = state::Settings();
+bool RefusesQuotedPaths(const ImportSource& source) {
   const std::pair<const std::string*, const char*> values[] = {
-      {&settings.sourceFileName, "name of the selected file"},
-      {&settings.sourceFolder, "folder of the selected file"},
-      {&settings.destinationFolder, "VKT Part folder"},
+      {&source.fileName, "name of the selected file"},
+      {&source.folder, "folder of the selected file"},
+      {&source.destinationFolder, "VKT Part folder"},
   };
   for (const auto& [value, what] : values) {
     if (value->find('"') == std::string::npos) continue;
@@ -101,29 +105,47 @@ bool RefusesQuotedPaths() {
   return false;
 }
 
+// One browser call: what it was asked for, and what it hands back.
+class ImportSession {
+ public:
+  explicit ImportSession(ImportCall call) : call_(call) {}
+
+  // The handler of a double-clicked file: true when the browser is to end
+  // with OK.
+  bool Open(const std::string& folder, const std::string& fileName);
+
+  const ImportResult& Result() const { return result_; }
+
+ private:
+  bool ImportAsPart(const ImportFormat& format, const ImportSource& source,
+                    const runner::RunFiles& runFiles);
+  bool ChooseSatOptions(const ImportSource& source);
+
+  ImportCall call_;
+  ImportResult result_;
+};
+
 // The option form of a kind that becomes a VKT Part, then its translation
 // and the results; true when the part was made.
-bool ImportAsPart(const KindRow& row) {
+bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource& source,
+                                 const runner::RunFiles& runFiles) {
   state::TranslationSettings& settings = state::Settings();
-  if (RefusesQuotedPaths()) return false;
-  settings.translationType = row.translationType;
+  if (RefusesQuotedPaths(source)) return false;
+  settings.translationType = format.type;
 
-  forms::ImportOptionsDialog form(row.form, Services());
+  forms::ImportOptionsDialog form(format.form, Services(source));
   form.sheetNumber = 1;
-  if (row.kind == kIges) {
-    ReadIgesPartName();
-    form.partName = settings.partName;
-  }
-  if (row.word) {
-    form.sourceDescription = FileNameDescription(row.word, settings.sourceFileName);
+  if (format.kind == kIges) form.partName = IgesPartNameOf(source.path);
+  if (format.word) {
+    form.sourceDescription = forms::FileNameDescription(format.word, source.fileName);
   } else {
     partfile::PartInfo info;
-    form.sourceDescription = exporting::kNoSourceDescription;
+    form.sourceDescription = forms::kNoSourceDescription;
     form.sheetNumber = 0;
-    if (partfile::GetPartInfo(exporting::SourcePath(), info) == 0) {
+    if (partfile::GetPartInfo(source.path, info) == 0) {
       form.sourceDescription =
-          " File Name: \n   " + settings.sourceFileName + "\n" + exporting::SourceDescription(info);
-      form.sheetNumber = exporting::SheetNumberOf(info.sheet);
+          " File Name: \n   " + source.fileName + "\n" + forms::SourceDescription(info);
+      form.sheetNumber = forms::SheetNumberOf(info.sheet);
       if (!info.format.empty()) {
         settings.sourceFormat = info.format[0];
         settings.outputFormat = info.format[0];
@@ -132,50 +154,67 @@ bool ImportAsPart(const KindRow& row) {
   }
   if (form.DoModal() != ui::kResultOk) return false;
 
-  settings.partName = form.partName;
-  settings.sheetNumber = form.sheetNumber;
-  if (row.takesDirectives) settings.directivesPath = form.directivesPath;
-  settings.outputFileName = form.fileName;
-  const int code = row.translate();
-  forms::ShowTranslationResults(code, [] { return selection::ChooseResultsSavePath(); });
-  return code == runner::kTranslationDone;
-}
-
-// The SAT form: the name, sheet and choices the host gets with the file.
-bool ChooseSatOptions() {
-  state::TranslationSettings& settings = state::Settings();
-  settings.translationType = state::kImportSat;
-  settings.partName = kSatPartName;
-  forms::ImportSatDialog form(Services());
-  form.sourceDescription = FileNameDescription("SAT", settings.sourceFileName);
-  form.partName = settings.partName;
-  form.sheetNumber = 1;
-  if (form.DoModal() != ui::kResultOk) return false;
-  settings.partName = form.partName.empty() ? kSatPartName : form.partName;
-  settings.sheetNumber = form.sheetNumber;
-  settings.outputFileName = naming::MakePartFileName(settings.partName, settings.sheetNumber);
+  translation::Conversion conversion;
+  conversion.translatorFolder = state::Environment().translatorFolder;
+  conversion.sourcePath = source.path;
+  conversion.sourceFormat = settings.sourceFormat;
+  conversion.destinationFolder = source.destinationFolder;
+  conversion.outputFileName = form.fileName;
+  conversion.outputFormat = settings.outputFormat;
+  conversion.partName = form.partName;
+  conversion.sheet = form.sheetNumber;
+  conversion.directivesPath = form.directivesPath;
+  conversion.options = {settings.allViews, settings.dxfTrace, settings.igesDraftingStandard};
+  conversion.runFiles = runFiles;
+  const runner::RunOutcome outcome = format.translate(conversion);
+  forms::ShowTranslationResults(outcome, [] { return selection::ChooseResultsSavePath(); });
+  if (outcome.code != runner::kTranslationDone) return false;
+  result_ = {BrowseOutcome::Imported, translation::OutputPath(conversion), conversion.partName,
+             conversion.sheet};
   return true;
 }
 
-// Names the attempt's log and error files, and deletes them when the
-// attempt ends, whichever way.
-class AttemptFiles {
- public:
-  AttemptFiles() {
-    const std::vector<std::string> paths = naming::FreshWorkFiles({{"tlog", ""}, {"terr", ""}});
-    state::TranslatorRunState& run = state::RunState();
-    run.logFilePath = paths[0];
-    run.errorFilePath = paths[1];
+// The SAT form: the name and sheet the host gets with the file.
+bool ImportSession::ChooseSatOptions(const ImportSource& source) {
+  state::Settings().translationType = state::kImportSat;
+  forms::ImportOptionsDialog form(forms::ImportFormKind::Sat, Services(source));
+  form.sourceDescription = forms::FileNameDescription("SAT", source.fileName);
+  form.partName = kSatPartName;
+  form.sheetNumber = 1;
+  if (form.DoModal() != ui::kResultOk) return false;
+  result_ = {BrowseOutcome::SatChosen, source.path,
+             form.partName.empty() ? kSatPartName : form.partName, form.sheetNumber};
+  return true;
+}
+
+bool ImportSession::Open(const std::string& folder, const std::string& fileName) {
+  const state::TranslationSettings& settings = state::Settings();
+  const ImportSource source{folder, fileName, naming::JoinPath(folder, fileName),
+                      settings.destinationFolder.empty() ? folder : settings.destinationFolder};
+  const int kind = ClassifyImportFile(source.path);
+  naming::WorkFileGuard workFiles;
+  const runner::RunFiles runFiles = translation::NameRunFiles(workFiles);
+
+  if (kind == kNotImportable) {
+    ShowError(RefusalText());
+    return false;
   }
-  ~AttemptFiles() {
-    const state::TranslatorRunState& run = state::RunState();
-    for (const std::string* path : {&run.errorFilePath, &run.logFilePath}) {
-      if (!path->empty()) platform::RemoveFile(*path);
+  if (kind == kSat) {
+    if (call_ == ImportCall::SatFile) {
+      state::Settings().translationType = state::kImportSat;
+      result_ = {BrowseOutcome::SatChosen, source.path, std::string(), 0};
+      return true;
     }
+    // ImportPart writes no part for a SAT file: it has nothing to hand back.
+    if (call_ == ImportCall::Part) {
+      ShowError(kSatRefusalText);
+      return false;
+    }
+    return ChooseSatOptions(source);
   }
-  AttemptFiles(const AttemptFiles&) = delete;
-  AttemptFiles& operator=(const AttemptFiles&) = delete;
-};
+  const ImportFormat* format = FormatOf(kind);
+  return format && ImportAsPart(*format, source, runFiles);
+}
 
 }  // namespace
 
@@ -184,38 +223,8 @@ std::string RefusalText() {
          "IGES File, DXF File, VDA File, or SAT File.\n";
 }
 
-bool ImportSelectedFile(const std::string& fileName, ImportCall call) {
-  state::TranslationSettings& settings = state::Settings();
-  settings.sourceFileName = fileName;
-  const int kind = ClassifyImportFile(naming::JoinPath(settings.sourceFolder, fileName));
-  const AttemptFiles attempt;
-
-  if (kind == kNotImportable) {
-    ShowError(RefusalText());
-    return false;
-  }
-  if (kind == kSat) {
-    if (state::Import().satOnly) {
-      settings.translationType = state::kImportSat;
-      return true;
-    }
-    // ImportPart writes no part for a SAT file: it has nothing to hand back.
-    if (call == ImportCall::Part) {
-      ShowError(kSatRefusalText);
-      return false;
-    }
-    return ChooseSatOptions();
-  }
-  const KindRow* row = RowOf(kind);
-  return row && ImportAsPart(*row);
-}
-
-std::string MadePartPath() {
-  return exporting::DestinationPath(state::Settings().outputFileName);
-}
-
-BrowseOutcome RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
-                               const FolderChooser& chooseFolder) {
+ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
+                              const FolderChooser& chooseFolder) {
   state::ImportState& import = state::Import();
   import.satListed = call == ImportCall::SatFile || (call == ImportCall::PartWithSat && satSwitch != 0);
   import.satOnly = call == ImportCall::SatFile;
@@ -226,6 +235,7 @@ BrowseOutcome RunImportBrowser(ImportCall call, const std::string& hostFolder, i
   if (call != ImportCall::SatFile) settings.destinationFolder = folder;
 
   ImportBrowserModel model;
+  ImportSession session(call);
   forms::ImportBrowserActions actions;
   actions.scan = [&model](const std::string& scanned) {
     model.Scan(scanned);
@@ -236,15 +246,15 @@ BrowseOutcome RunImportBrowser(ImportCall call, const std::string& hostFolder, i
     return RowsOf(model);
   };
   actions.chooseFolder = chooseFolder;
-  actions.openFile = [call](const std::string& name) { return ImportSelectedFile(name, call); };
+  // The browser's folder is the settings' sourceFolder, which its folder
+  // button and history change.
+  actions.openFile = [&session, &settings](const std::string& name) {
+    return session.Open(settings.sourceFolder, name);
+  };
 
   forms::ImportPartDialog browser(std::move(actions));
-  if (browser.DoModal() != ui::kResultOk) return BrowseOutcome::Cancelled;
-  if (settings.translationType == state::kImportSat &&
-      (call == ImportCall::SatFile || call == ImportCall::PartWithSat)) {
-    return BrowseOutcome::SatChosen;
-  }
-  return BrowseOutcome::Imported;
+  if (browser.DoModal() != ui::kResultOk) return ImportResult();
+  return session.Result();
 }
 
 }  // namespace koraie::import

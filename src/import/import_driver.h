@@ -15,6 +15,16 @@ enum class ImportCall {
 // How the browser ended.
 enum class BrowseOutcome { Cancelled, Imported, SatChosen };
 
+// What an import call hands back to the host.
+struct ImportResult {
+  BrowseOutcome outcome = BrowseOutcome::Cancelled;
+  // Imported: the part made. SatChosen: the SAT file, with the part name
+  // and sheet of the SAT form when ImportPartWSat asked for them.
+  std::string path;
+  std::string partName;
+  int sheet = 0;
+};
+
 // The caption and texts of the refusal of a file no rule recognises.
 constexpr const char* kRefusalCaption = "   ERROR";
 std::string RefusalText();
@@ -34,18 +44,10 @@ using FolderChooser = std::function<bool()>;
 // the SAT flags (`satSwitch` is ImportPartWSat's listing switch), the source
 // and destination folders from `hostFolder` and the last browsed folder,
 // and shows the browser until a file is imported or chosen, or the user
-// cancels.
-BrowseOutcome RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
-                               const FolderChooser& chooseFolder);
-
-// The handler of a double-clicked file of the browser in `call`: classifies
-// it and deals with it by kind - the option form, the translation and its
-// results, or the SAT choice. True when the browser is to end with OK. The
-// attempt's log and error files are gone when it returns.
-bool ImportSelectedFile(const std::string& fileName, ImportCall call);
-
-// Where the last import wrote its part: the destination folder, or the
-// source's folder when the host gave none, and the output file name.
-std::string MadePartPath();
+// cancels. A double-clicked file is classified and dealt with by its kind -
+// the option form, the translation and its results, or the SAT choice; the
+// attempt's log and error files are gone when it ends.
+ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
+                              const FolderChooser& chooseFolder);
 
 }  // namespace koraie::import

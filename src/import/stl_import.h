@@ -5,11 +5,6 @@
 
 namespace koraie::import {
 
-// Whether the file at `path` is an ASCII STL file: its first line, line end
-// included, fits in 59 characters (a binary file's 80-byte header as a rule
-// holds no line feed that early).
-bool IsAsciiStl(const std::string& path);
-
 // The translator that converts STL files: $KORA_SCAN_ACN/zozodav when that
 // variable is set, else $KORA_ACN/vkt/zozodav. Nothing when KORA_ACN is not
 // set (KORA_SCAN_ACN alone is not enough).

@@ -78,4 +78,26 @@ std::string FreshWorkFile(const std::string& stem, const std::string& extension)
   return FreshWorkFiles({{stem, extension}}).front();
 }
 
+WorkFileGuard::~WorkFileGuard() {
+  for (const std::string& path : paths_) platform::RemoveFile(path);
+}
+
+std::vector<std::string> WorkFileGuard::Name(const std::vector<WorkFileStem>& stems) {
+  std::vector<std::string> paths = FreshWorkFiles(stems);
+  for (const std::string& path : paths) Keep(path);
+  return paths;
+}
+
+std::string WorkFileGuard::Name(const std::string& stem, const std::string& extension) {
+  return Name({{stem, extension}}).front();
+}
+
+void WorkFileGuard::Keep(const std::string& path) {
+  if (!path.empty()) paths_.push_back(path);
+}
+
+void WorkFileGuard::Release(const std::string& path) {
+  paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
+}
+
 }  // namespace koraie::naming

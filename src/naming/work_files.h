@@ -33,4 +33,29 @@ using WorkFileStem = std::pair<std::string, std::string>;
 std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems);
 std::string FreshWorkFile(const std::string& stem, const std::string& extension = "");
 
+// The work files of one run - log, error file, temporary parts, generated
+// directives, batch file: named through the guard and deleted when it goes
+// out of scope, whichever way the run ends, in the order they were named or
+// kept. A file named empty (no private folder could be had) is not kept.
+class WorkFileGuard {
+ public:
+  WorkFileGuard() = default;
+  ~WorkFileGuard();
+  WorkFileGuard(const WorkFileGuard&) = delete;
+  WorkFileGuard& operator=(const WorkFileGuard&) = delete;
+
+  // FreshWorkFiles, kept for deletion.
+  std::vector<std::string> Name(const std::vector<WorkFileStem>& stems);
+  // FreshWorkFile, kept for deletion.
+  std::string Name(const std::string& stem, const std::string& extension = "");
+  // Keeps `path` for deletion too (a file named elsewhere, such as the
+  // host's part file that an export consumes).
+  void Keep(const std::string& path);
+  // Lets go of `path`: it outlives the guard (a file handed to the host).
+  void Release(const std::string& path);
+
+ private:
+  std::vector<std::string> paths_;
+};
+
 }  // namespace koraie::naming

@@ -1,12 +1,10 @@
 #include <string>
 
 #include "runner/translator_runner.h"
-#include "state/run_state.h"
 
 namespace koraie::runner {
 
-std::string FormatCommandEcho() {
-  const std::string& command = state::RunState().commandLine;
+std::string FormatCommandEcho(const std::string& command) {
   std::string block = "********COMMAND********\r\n";
 
   std::size_t at = command.find(' ');

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "state/run_state.h"
 #include "runner/translator_runner.h"
 
 namespace koraie::runner {
@@ -92,8 +91,6 @@ std::string GatherLogFile(const std::string& path, std::size_t stopAfter) {
   return block;
 }
 
-std::string GatherLogFile() { return GatherLogFile(state::RunState().logFilePath); }
-
 void CutResultsText(std::string& text) {
   if (text.size() <= kResultsTextLimit) return;
   text.resize(kResultsTextCut);
@@ -125,9 +122,9 @@ TranslationResults AssembleResults(int code, const ResultsSources& sources) {
   return results;
 }
 
-TranslationResults AssembleResults(int code) {
-  const state::TranslatorRunState& state = state::RunState();
-  return AssembleResults(code, {state.statusText, state.logFilePath, FormatCommandEcho()});
+TranslationResults AssembleResults(const RunOutcome& outcome) {
+  return AssembleResults(outcome.code, {outcome.statusText, outcome.files.logFile,
+                                        FormatCommandEcho(outcome.commandLine)});
 }
 
 }  // namespace koraie::runner

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "runner/run_outcome.h"
+
 namespace koraie::runner {
 
 // The results window shows at most this many characters. A longer text is
@@ -27,9 +29,6 @@ constexpr const char kLogBlockHeader[] = "********Translator Log********\r\n";
 // A block of at most `stopAfter` characters is always returned whole.
 std::string GatherLogFile(const std::string& path, std::size_t stopAfter = std::string::npos);
 
-// The log block of the current conversion's log file.
-std::string GatherLogFile();
-
 struct TranslationResults {
   std::string heading;
   std::string text;
@@ -48,8 +47,8 @@ struct ResultsSources {
 // The log is read only as far as the cut can show it.
 TranslationResults AssembleResults(int code, const ResultsSources& sources);
 
-// The same, from the run state as it is at this moment.
-TranslationResults AssembleResults(int code);
+// The results of a translation: its status lines, its log and its command.
+TranslationResults AssembleResults(const RunOutcome& outcome);
 
 // Cuts `text` as the results window needs it.
 void CutResultsText(std::string& text);

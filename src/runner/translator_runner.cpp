@@ -8,8 +8,6 @@
 #include "platform/process.h"
 #include "runner/command_text.h"
 #include "runner/command_words.h"
-#include "state/environment_state.h"
-#include "state/run_state.h"
 #include "ui/dialogs.h"
 
 namespace koraie::runner {
@@ -32,8 +30,8 @@ bool WriteBatchFile(const std::string& path, const std::string& script) {
 }
 
 // The batch file's text for this platform's interpreter.
-std::optional<std::string> BatchScriptFor(const std::vector<CommandWord>& words, std::string& problem) {
-  const std::string& logFile = state::RunState().logFilePath;
+std::optional<std::string> BatchScriptFor(const std::vector<CommandWord>& words,
+                                          const std::string& logFile, std::string& problem) {
   if (platform::kBatchLanguage == platform::BatchLanguage::kPosixShell) {
     return ShellCommandFor(words, logFile, problem);
   }
@@ -44,55 +42,57 @@ std::optional<std::string> BatchScriptFor(const std::vector<CommandWord>& words,
   return script;
 }
 
-int ResultForStatus(int status) {
-  if (status == 0) return kTranslationDone;
+// The outcome of a batch run that ended with `status`.
+void SetResultForStatus(int status, RunOutcome& outcome) {
+  if (status == 0) {
+    outcome.code = kTranslationDone;
+    return;
+  }
   if (status == kShellFailed || status == kShellCannotExecute || status == kShellNotFound ||
       status == kCmdNotFound) {
-    return kInterpreterFailed;
+    outcome.code = kInterpreterFailed;
+    return;
   }
   char text[64];
   std::snprintf(text, sizeof text, "Translator returned status = %d.....\r\n\r\n", status);
-  state::RunState().statusText = text;
-  return kTranslatorFailed;
+  outcome.statusText = text;
+  outcome.code = kTranslatorFailed;
+}
+
+// Runs no command: a line in the log says why (`problem`, such as "a value
+// holds a double quote").
+RunOutcome Refuse(const std::string& commandLine, const RunFiles& files, const std::string& problem) {
+  AppendToLog(files.logFile, "\nThe translator command was not run: " + problem + ".\n");
+  return RunOutcome{kInterpreterFailed, commandLine, files, std::string()};
 }
 
 }  // namespace
 
-int RunTranslator() {
+RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files) {
   ui::WaitCursor waitCursor;
 
   std::string problem;
-  auto words = SplitCommandWords(state::RunState().commandLine, problem);
+  auto words = SplitCommandWords(commandLine, problem);
   std::optional<std::string> script;
-  if (words) script = BatchScriptFor(*words, problem);
-  if (!script) return RefuseCommand(problem);
+  if (words) script = BatchScriptFor(*words, files.logFile, problem);
+  if (!script) return Refuse(commandLine, files, problem);
 
-  const std::string batchPath = naming::FreshWorkFile("tbat", platform::kBatchFileSuffix);
-  if (!WriteBatchFile(batchPath, *script)) return kInterpreterFailed;
-  int status = ExecuteCommand(batchPath);
-  platform::RemoveFile(batchPath);
-  return ResultForStatus(status);
+  RunOutcome outcome{kInterpreterFailed, commandLine, files, std::string()};
+  naming::WorkFileGuard batch;
+  const std::string batchPath = batch.Name("tbat", platform::kBatchFileSuffix);
+  if (!WriteBatchFile(batchPath, *script)) return outcome;
+  SetResultForStatus(platform::RunShellScript(batchPath), outcome);
+  return outcome;
 }
 
-int RunTranslator(const CommandText& command) {
-  state::RunState().commandLine = command.Text();
-  if (!command.Problem().empty()) return RefuseCommand(command.Problem());
-  return RunTranslator();
+RunOutcome RunTranslator(const CommandText& command, const RunFiles& files) {
+  if (!command.Problem().empty()) return Refuse(command.Text(), files, command.Problem());
+  return RunCommandLine(command.Text(), files);
 }
 
-int RefuseCommand(const std::string& problem) {
-  AppendToLog("\nThe translator command was not run: " + problem + ".\n");
-  return kInterpreterFailed;
-}
-
-int ExecuteCommand(const std::string& batchFilePath) {
-  return platform::RunShellScript(batchFilePath);
-}
-
-void AppendToLog(const std::string& text) {
-  const std::string& path = state::RunState().logFilePath;
-  if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "ab");
+void AppendToLog(const std::string& logFile, const std::string& text) {
+  if (logFile.empty()) return;
+  std::FILE* file = std::fopen(logFile.c_str(), "ab");
   if (!file) return;
   std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);

@@ -6,7 +6,6 @@
 #include "state/import_state.h"
 #include "state/release_notes_state.h"
 #include "state/reset.h"
-#include "state/run_state.h"
 #include "state/selection_state.h"
 #include "state/translation_settings.h"
 
@@ -27,11 +26,6 @@ void RefreshWorkFolder(EnvironmentState& env) {
 TranslationSettings& Settings() {
   static TranslationSettings settings;
   return settings;
-}
-
-TranslatorRunState& RunState() {
-  static TranslatorRunState state;
-  return state;
 }
 
 ImportState& Import() {
@@ -57,7 +51,6 @@ std::string& SavePromptTitle() {
 void ResetAll() {
   Environment() = EnvironmentState();
   Settings() = TranslationSettings();
-  RunState() = TranslatorRunState();
   Import() = ImportState();
   Selection() = SelectionState();
   ReleaseNotes() = ReleaseNotesState();

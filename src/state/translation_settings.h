@@ -1,6 +1,8 @@
 #pragma once
-// The options of the conversion under way. Process-wide and never reset:
-// the last choices become the next defaults.
+// What outlives one call of a conversion: the user's last choices, which
+// become the next defaults, and the folders the folder selection and the
+// import browser work on. Process-wide and never reset. What one conversion
+// is to do travels as a translation::Conversion instead.
 #include <string>
 
 namespace koraie::state {
@@ -20,16 +22,11 @@ enum TranslationType : int {
 };
 
 struct TranslationSettings {
-  std::string sourceFolder;
-  std::string sourceFileName;
-  std::string destinationFolder;
-  std::string outputFileName;
+  std::string sourceFolder;       // the import browser's folder
+  std::string destinationFolder;  // the output folder of the form that is open
   std::string lastExportFolder;
-  std::string partName;
-  int sheetNumber = 1;
   char sourceFormat = 0;  // 'A' ASCII, anything else binary
   char outputFormat = 0;  // 'A' ASCII, anything else binary
-  std::string directivesPath;
   std::string allViews = "yes";
   char dxfTrace = 'n';
   char igesDraftingStandard = 'a';

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "export/destination_checks.h"
 #include "export/export_driver.h"
+#include "translation/destination_checks.h"
 #include "forms/export_forms.h"
 #include "partfile/part_info.h"
 #include "platform/files.h"
@@ -320,7 +320,7 @@ TEST_F(ExportPartTest, ExistingExchangeFileIsReplacedOnlyWhenTheUserAgrees) {
   const std::vector<JsonValue> messages = Events("message");
   ASSERT_EQ(messages.size(), 2u);
   for (const JsonValue& message : messages) {
-    EXPECT_EQ(message["text"].string, exporting::kOverwriteQuestion);
+    EXPECT_EQ(message["text"].string, translation::kOverwriteQuestion);
     EXPECT_EQ(message["icon"].string, "none");
     EXPECT_EQ(message["buttons"].string, "yesno");
   }
@@ -340,7 +340,7 @@ TEST_F(ExportPartTest, SourceItselfIsRefusedAsDestination) {
     EXPECT_EQ(Export(kDxf, source, "set 2084 host\nclick 1\nanswer OK\ncancel\n", destination), -1);
     const std::vector<JsonValue> messages = Events("message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]["text"].string, exporting::kSameFileText);
+    EXPECT_EQ(messages[0]["text"].string, translation::kSameFileText);
     EXPECT_EQ(messages[0]["icon"].string, "stop");
     EXPECT_TRUE(Runs().empty());
   }
@@ -361,7 +361,7 @@ TEST_F(ExportPartTest, ExistingPartFileIsNeverReplaced) {
               -1);
     const std::vector<JsonValue> messages = Events("message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]["text"].string, exporting::kExistingPartText);
+    EXPECT_EQ(messages[0]["text"].string, translation::kExistingPartText);
     EXPECT_TRUE(Runs().empty());
   }
   EXPECT_EQ(ReadFile(exports + Native("/mine.kpr")), "kept");

@@ -252,7 +252,6 @@ TEST_F(ImportExportsTest, OpenedFilesAreClassifiedAndRefusedFilesKeepTheBrowserO
     EXPECT_EQ(message["buttons"].string, "ok");
     EXPECT_EQ(OnlyEvent("close")["result"].Int(), 2);
     EXPECT_FALSE(OnlyEvent("close").Has("exhausted"));
-    EXPECT_EQ(state::Settings().sourceFileName, fileName);
   }
   // Each attempt's log and error files are gone afterwards.
   std::vector<platform::FolderEntry> left;

@@ -1,10 +1,10 @@
 #include "import_fixture.h"
 
-#include "export/exchange_exports.h"
 #include "koraie/koraie.h"
 #include "platform/files.h"
 #include "state/import_state.h"
 #include "support/vkt_part.h"
+#include "translation/translations.h"
 
 namespace koraie::test {
 
@@ -31,7 +31,7 @@ std::string ImportTest::ExchangeFile(const std::string& extension, const std::st
     status = RunStandIn("roduvev", {"tm=ad", "i=" + legible, "o=" + path, "tr=n", "l=" + log});
   } else if (extension == "vda") {
     const std::string directives = folder.File("export directives.txt");
-    WriteFile(directives, exporting::kVdaExportDirectives);
+    WriteFile(directives, translation::kVdaExportDirectives);
     status = RunStandIn("zarizaro", {"i=" + legible, "o=" + path, "d=" + directives, "l=" + log});
   }
   EXPECT_EQ(status, 0) << extension;

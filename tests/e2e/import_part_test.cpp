@@ -11,7 +11,7 @@
 
 #include "forms/import_forms.h"
 #include "import/import_driver.h"
-#include "import/import_translations.h"
+#include "translation/translations.h"
 #include "koraie/koraie.h"
 #include "naming/part_file_name.h"
 #include "naming/time_key.h"
@@ -89,7 +89,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       EXPECT_EQ(outcome.sheet, 4);
       EXPECT_EQ(outcome.ascii, binary ? 0 : 1);
       EXPECT_EQ(state::Settings().translationType, kind.translationType);
-      EXPECT_EQ(outcome.path, Forward(exports + "/" + state::Settings().outputFileName));
+      EXPECT_EQ(outcome.path.rfind(Forward(exports + "/"), 0), 0u) << outcome.path;
       EXPECT_TRUE(StartsWith(BaseName(outcome.path), FormedStem("NEW ONE", 4))) << outcome.path;
       EXPECT_EQ(outcome.path.substr(outcome.path.size() - 4), ".kpr");
 
@@ -168,7 +168,7 @@ TEST_F(ImportPartTest, TranslatorsGetTheDocumentedWords) {
       expected.push_back("e=" + Value(second, "e"));
       EXPECT_EQ(second.args, expected);
       // The note of the step stands in the log the results window shows.
-      const std::string note = extension == "igs" ? import::kBinaryNote : import::kNameSheetNote;
+      const std::string note = extension == "igs" ? translation::kBinaryNote : translation::kNameSheetNote;
       const std::string shown = ResultsText(Opened(2002));
       std::string noteShown = note;
       for (std::size_t at = 0; (at = noteShown.find('\n', at)) != std::string::npos; at += 2) {
@@ -222,8 +222,7 @@ TEST_F(ImportPartTest, DescriptionsAndEmptyNamesOfTheOtherForms) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    // A proposed IGES name must not carry over.
-    state::Settings().partName = "EARLIER";
+    // A name proposed for an IGES file earlier must not carry over.
     EXPECT_EQ(ImportPart(std::string("dblclick 2047 ") + c.file + "\ncancel\ncancel\n", exports)
                   .status,
               KORAIE_RESULT_CANCELLED);
@@ -247,8 +246,7 @@ TEST_F(ImportPartTest, DxfTraceAndChosenDirectivesReachTheTranslator) {
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
   EXPECT_EQ(Value(Runs().at(0), "tr"), "y");
   EXPECT_EQ(Value(Runs().at(0), "d"), directives);
-  EXPECT_EQ(state::Settings().dxfTrace, 'y');
-  EXPECT_EQ(state::Settings().directivesPath, directives);
+  EXPECT_EQ(state::Settings().dxfTrace, 'y') << "the next form's default";
 }
 
 TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOne) {
@@ -264,14 +262,13 @@ TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOn
   EXPECT_TRUE(platform::PathExists(chosen));
 
   // The generated file holds the documented lines while the translator runs.
-  state::Settings().directivesPath.clear();
   UseTreeWith("zarizaro", "cp \"$(echo \"$3\" | sed 's/^d=//')\" " + folder.File("seen") +
                               "\nexit 7\n");
   outcome = ImportPart(std::string("dblclick 2047 v.vda\nset 2033 W\nclick 1\nform 2002\nclick "
                                    "1\ncancel\n"),
                        exports);
   EXPECT_EQ(outcome.status, KORAIE_RESULT_CANCELLED);
-  EXPECT_EQ(ReadFile(folder.File("seen")), import::kVdaImportDirectives);
+  EXPECT_EQ(ReadFile(folder.File("seen")), translation::kVdaImportDirectives);
   EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
 }
 
@@ -297,7 +294,8 @@ TEST_F(ImportPartTest, EmptyHostFolderWritesAndHandsBackThePartBesideItsSource) 
   ExchangeFile("dxf", "d.dxf");
   const Outcome outcome = ImportPart(OpenAndConfirm("d.dxf", 2014, "set 2033 HERE\n"), "");
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
-  EXPECT_EQ(outcome.path, Forward(incoming + "/" + state::Settings().outputFileName));
+  EXPECT_EQ(outcome.path.rfind(Forward(incoming + "/"), 0), 0u) << outcome.path;
+  EXPECT_TRUE(platform::IsRegularFile(outcome.path));
   EXPECT_TRUE(platform::PathExists(outcome.path));
 }
 
@@ -378,12 +376,13 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
   const struct {
     const char* answers;
     const char* name;
+    int sheet;
     int units;
     int standard;
   } cases[] = {
-      {"click 1\n", "FROM SAT", 1, 6},
-      {"set 2046 \"\"\nselect 2042 2\nselect 2041 0\nclick 1\n", "FROM SAT", 3, 1},
-      {"set 2046 BODY\nset 2036 5\nselect 2042 1\nclick 1\n", "BODY", 2, 1},
+      {"click 1\n", "FROM SAT", 1, 1, 6},
+      {"set 2046 \"\"\nselect 2042 2\nselect 2041 0\nclick 1\n", "FROM SAT", 1, 3, 1},
+      {"set 2046 BODY\nset 2036 5\nselect 2042 1\nclick 1\n", "BODY", 5, 2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answers);
@@ -392,6 +391,7 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
     ASSERT_EQ(outcome.status, KORAIE_RESULT_SAT_CHOSEN);
     EXPECT_EQ(outcome.path, Forward(incoming + "/body.SAT"));
     EXPECT_EQ(outcome.name, c.name);
+    EXPECT_EQ(outcome.sheet, c.sheet);
     EXPECT_EQ(outcome.units, c.units);
     EXPECT_EQ(outcome.standard, c.standard);
     EXPECT_TRUE(Opened(2002).empty());
@@ -402,9 +402,6 @@ TEST_F(ImportPartTest, SatChoiceHandsBackTheFileWithTheFormsChoices) {
   EXPECT_EQ(form["title"].string, "Import  SAT To VKT Part");
   EXPECT_EQ(ControlIn(form, 2044)["text"].string, " SAT File Name:\n   body.SAT\n");
   EXPECT_EQ(ControlIn(form, 2046)["text"].string, "FROM SAT");
-  EXPECT_EQ(state::Settings().sheetNumber, 5);
-  EXPECT_TRUE(StartsWith(state::Settings().outputFileName, FormedStem("BODY", 5)))
-      << state::Settings().outputFileName;
 }
 
 TEST_F(ImportPartTest, SatFormCancelledKeepsTheBrowserOpen) {

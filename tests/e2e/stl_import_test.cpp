@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "import/stl_import.h"
+#include "standin_harness.h"
+#include "translation/translations.h"
 #include "koraie/koraie.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "state/run_state.h"
 #include "support/clean_process.h"
 #include "support/host_buffer.h"
 #include "support/script_session.h"
@@ -23,6 +24,7 @@ class StlImport : public CleanProcessTest {
  protected:
   void SetUp() override {
     process.UseStandIns();
+    process.Env().Set("KORA_STANDIN_ARGS", process.File("args"));
     ascii = process.File("cube.stl");
     binary = process.File("mesh.stl");
     WriteFile(ascii, kAsciiStlCube);
@@ -73,11 +75,14 @@ TEST_F(StlImport, AsciiAndBinaryFilesBecomePlxFiles) {
     EXPECT_EQ(plx.rfind(process.WorkFolder() + Native("/tempplx"), 0), 0u) << plx;
     EXPECT_TRUE(platform::IsRegularFile(plx));
     EXPECT_TRUE(path.GuardIntact());
-    const state::TranslatorRunState& run = state::RunState();
-    EXPECT_EQ(run.commandLine, HostTree() + Native("/vkt/zozodav") + platform::kProgramSuffix + "  -v " + c.flag + " -StlToPlx " + *c.stl + " " +
-                                   plx + " > " + run.logFilePath);
-    EXPECT_EQ(run.statusText, "TOVE PLX File generated.......\r\nLocation = " + plx + "\r\n\r\n");
-    EXPECT_NE(ResultsText().find("TOVE PLX File generated"), std::string::npos);
+    std::vector<std::string> words = {"-v", c.flag, "-StlToPlx", *c.stl, plx};
+    if (c.flag.empty()) words.erase(words.begin() + 1);
+    const std::vector<RecordedRun> runs = ReadRecordedRuns(process.File("args"));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].args, words);
+    platform::RemoveFile(process.File("args"));
+    EXPECT_EQ(ResultsText().rfind("TOVE PLX File generated.......\r\nLocation = " + plx + "\r\n\r\n", 0), 0u)
+        << ResultsText();
     // Only the PLX file stays: the log and the batch file are gone.
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{plx.substr(plx.rfind(kNativeSeparator) + 1)});
     platform::RemoveFile(plx);
@@ -156,9 +161,12 @@ TEST_F(StlImport, FailuresKeepTheStlPath) {
     HostBuffer path;
     EXPECT_EQ(Import(binary, path), KORAIE_RESULT_FAILED);
     EXPECT_EQ(path.Text(), binary);
-    const std::string& status = state::RunState().statusText;
-    EXPECT_EQ(status.rfind(c.generated ? "TOVE PLX File generated" : "TOVE PLX File not generated", 0), 0u)
-        << status;
+    // The status lines close the text of a failed run.
+    const std::string text = ResultsText();
+    const std::string status = c.generated ? "TOVE PLX File generated" : "TOVE PLX File not generated";
+    EXPECT_NE(text.find("********COMMAND********\r\n" + HostTree()), std::string::npos) << text;
+    EXPECT_NE(text.rfind(status), std::string::npos) << text;
+    EXPECT_GT(text.rfind(status), text.find("********COMMAND********")) << text;
     const std::string heading = ControlIn(session->Events("open").back(), 2056)["text"].string;
     EXPECT_FALSE(heading.empty());
     for (const std::string& name : WorkFiles()) EXPECT_EQ(name.rfind("tempplx", 0), 0u) << name;
@@ -199,10 +207,10 @@ TEST(IsAsciiStl, FirstLineWithinFiftyNineCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(folder.File("f.stl"), c.content);
-    EXPECT_EQ(import::IsAsciiStl(folder.File("f.stl")), c.ascii);
+    EXPECT_EQ(translation::IsAsciiStl(folder.File("f.stl")), c.ascii);
   }
-  EXPECT_FALSE(import::IsAsciiStl(folder.File("missing.stl")));
-  EXPECT_FALSE(import::IsAsciiStl("/dev/zero"));
+  EXPECT_FALSE(translation::IsAsciiStl(folder.File("missing.stl")));
+  EXPECT_FALSE(translation::IsAsciiStl("/dev/zero"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "forms/results_dialog.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "state/run_state.h"
 #include "support/clean_process.h"
 #include "support/script_session.h"
 #include "ui/dialogs.h"
@@ -30,16 +29,17 @@ std::optional<std::string> AskForPath() {
 class ResultsDialogTest : public test::CleanProcessTest {
  protected:
   void SetUp() override {
-    state::RunState().logFilePath = logs.File("tlog1");
-    state::RunState().statusText = "Translator returned status = 5.....\r\n\r\n";
-    state::RunState().commandLine = "/acn/bin/roduvev i=/w/a.prt";
+    outcome.code = 3;
+    outcome.files = {logs.File("tlog1"), logs.File("terr1")};
+    outcome.statusText = "Translator returned status = 5.....\r\n\r\n";
+    outcome.commandLine = "/acn/bin/roduvev i=/w/a.prt";
     test::WriteFile(logs.File("tlog1"), "Reading /w/a.prt\nentity 12: 100% bad\n");
   }
 
   // Runs the window for a failed run with `answers`; returns the session.
   std::unique_ptr<ScriptSession> Run(const std::string& answers) {
     auto session = std::make_unique<ScriptSession>(answers);
-    ShowTranslationResults(3, AskForPath);
+    ShowTranslationResults(outcome, AskForPath);
     return session;
   }
   static int CloseResult(const ScriptSession& session) {
@@ -51,6 +51,7 @@ class ResultsDialogTest : public test::CleanProcessTest {
   }
 
   test::TempFolder logs;
+  runner::RunOutcome outcome;
   const std::string text =
       "********Translator Log********\r\nReading /w/a.prt\r\nentity 12: 100% bad\r\n\r\n"
       "********COMMAND********\r\n/acn/bin/roduvev\r\n  i=/w/a.prt\r\n\r\n"

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "state/translation_settings.h"
 #include "support/clean_process.h"
 #include "support/test_support.h"
 
@@ -75,18 +74,11 @@ TEST_F(IgesPartNameTest, RuleOverTheThirdLine) {
   }
 }
 
-TEST_F(IgesPartNameTest, ReadIntoTheSettingsClearsTheOldProposal) {
-  state::TranslationSettings& settings = state::Settings();
-  settings.sourceFolder = process.WorkFolder();
-  settings.sourceFileName = "p.igs";
-  settings.outputFileName = "old.kpr";
+TEST_F(IgesPartNameTest, FilesThatCannotBeReadProposeNothing) {
   test::WriteFile(process.WorkFolder() + "/p.igs", StartLines(Line("GEAR", "S      3")));
-  ReadIgesPartName();
-  EXPECT_EQ(settings.partName, "GEAR");
-  EXPECT_EQ(settings.outputFileName, "");
-  settings.sourceFileName = "missing.igs";
-  ReadIgesPartName();
-  EXPECT_EQ(settings.partName, "");
+  EXPECT_EQ(IgesPartNameOf(process.WorkFolder() + "/p.igs"), "GEAR");
+  EXPECT_EQ(IgesPartNameOf(process.WorkFolder() + "/missing.igs"), "");
+  EXPECT_EQ(IgesPartNameOf(process.WorkFolder()), "") << "a folder";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "runner/translator_runner.h"
 #include "standin_harness.h"
 #include "state/environment_state.h"
-#include "state/run_state.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
 
@@ -39,8 +38,6 @@ class CommandForms : public CleanProcessTest {
  protected:
   void SetUp() override {
     state::Environment().workFolder = folder.path();
-    state::RunState().logFilePath = folder.File("tlog");
-    state::RunState().errorFilePath = folder.File("terr");
     platform::MakeFolder(sourceFolder);
     WriteFile(sourceFolder + "/" + sourceName, LegiblePart("Bracket", 2, 7142025, 1435, {"0 0 100 0"}));
     WriteFile(folder.File("dirs.txt"), "directives\n");
@@ -58,8 +55,8 @@ class CommandForms : public CleanProcessTest {
   // Runs the command and expects success and its output file.
   void Run(const std::string& command, const std::string& output) {
     SCOPED_TRACE(command);
-    state::RunState().commandLine = command;
-    EXPECT_EQ(runner::RunTranslator(), 0) << ReadFile(folder.File("tlog"));
+    lastCommand = command;
+    EXPECT_EQ(runner::RunCommandLine(command, {logFile, errorFile}).code, 0) << ReadFile(logFile);
     EXPECT_TRUE(platform::IsRegularFile(output)) << output;
   }
   std::string Path(const std::string& name) { return folder.File(name); }
@@ -69,11 +66,14 @@ class CommandForms : public CleanProcessTest {
   const std::string bin = HostTree() + "/bin";
   const std::string sourceFolder = folder.File("source dir");
   const std::string sourceName = "part 1.kpr";
+  const std::string logFile = folder.File("tlog");
+  const std::string errorFile = folder.File("terr");
+  std::string lastCommand;
 };
 
 TEST_F(CommandForms, PartConverter) {
-  const char* log = state::RunState().logFilePath.c_str();
-  const char* err = state::RunState().errorFilePath.c_str();
+  const char* log = logFile.c_str();
+  const char* err = errorFile.c_str();
   const std::string source = sourceFolder + "/" + sourceName;
   // K2, then K1 on its binary output.
   Run(Format("%s/%s t=%s i=\"%s\" o=\"%s\" ml=\"%s\" e=\"%s\"", bin.c_str(), "zorero", "atb", source.c_str(),
@@ -92,7 +92,7 @@ TEST_F(CommandForms, PartConverter) {
 }
 
 TEST_F(CommandForms, ExportsAndImports) {
-  const char* log = state::RunState().logFilePath.c_str();
+  const char* log = logFile.c_str();
   const std::string source = sourceFolder + "/" + sourceName;
   const std::string directives = " d=" + Path("dirs.txt");
   // IGES and Pro/ENGINEER export, the second with directives after "dd".
@@ -127,14 +127,14 @@ TEST_F(CommandForms, ExportsAndImports) {
 
 TEST_F(CommandForms, StlTranslator) {
   const std::string translator = HostTree() + "/vkt/zozodav";
-  const char* log = state::RunState().logFilePath.c_str();
+  const char* log = logFile.c_str();
   Run(Format("%s %s %s -StlToPlx %s %s > %s", translator.c_str(), " -v", "-ascii", Path("a.stl").c_str(),
              Path("a.plx").c_str(), log),
       Path("a.plx"));
   Run(Format("%s %s %s -StlToPlx %s %s > %s", translator.c_str(), " -v", "", Path("b.stl").c_str(),
              Path("b.plx").c_str(), log),
       Path("b.plx"));
-  EXPECT_NE(state::RunState().commandLine.find("  -v  -StlToPlx "), std::string::npos);
+  EXPECT_NE(lastCommand.find("  -v  -StlToPlx "), std::string::npos);
   EXPECT_NE(ReadFile(log).find("Triangles: 1"), std::string::npos) << "messages reach the log";
 }
 

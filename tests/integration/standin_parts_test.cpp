@@ -6,7 +6,7 @@
 #include "runner/translator_runner.h"
 #include "standin_harness.h"
 #include "state/environment_state.h"
-#include "state/run_state.h"
+#include "translation/commands.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
 
@@ -18,8 +18,6 @@ class StandInParts : public CleanProcessTest {
   void SetUp() override {
     process.UseStandIns();
     state::Environment().workFolder = folder.path();
-    state::RunState().logFilePath = folder.File("tlog");
-    state::RunState().errorFilePath = folder.File("terr");
     WriteFile(folder.File("source part.prt"),
               LegiblePart("Bracket", 2, 7142025, 1435, {"0 0 100 0", "100 0 100 50.5"}));
   }
@@ -27,16 +25,17 @@ class StandInParts : public CleanProcessTest {
   // The part copy command as the export driver forms it.
   int CopyPart(const std::string& code, const std::string& input, const std::string& output,
                const std::string& partName, int sheet) {
-    state::RunState().commandLine = state::Environment().translatorFolder + "/zorero t=" + code +
-                                     " i=\"" + input + "\" o=\"" + output + "\" pn=\"" + partName +
-                                     "\" sn=" + std::to_string(sheet) + " ml=\"" +
-                                     state::RunState().logFilePath + "\" e=\"" +
-                                     state::RunState().errorFilePath + "\"";
-    return runner::RunTranslator();
+    const runner::RunFiles files{folder.File("tlog"), folder.File("terr")};
+    return runner::RunTranslator(translation::PartCopyCommand(translators, code, input,
+                                                              output, partName, sheet,
+                                                              files.logFile, files.errorFile),
+                                 files)
+        .code;
   }
 
   const TempFolder& folder = process.Folder();
   EnvGuard& env = process.Env();
+  std::string translators = HostTree() + "/bin";
 };
 
 TEST_F(StandInParts, CopiesReadBackWithTheirNewNameSheetAndForm) {
@@ -80,7 +79,7 @@ TEST_F(StandInParts, BinaryBackToLegibleKeepsTheDescription) {
 }
 
 TEST_F(StandInParts, MissingTranslatorIsAnInterpreterFailure) {
-  state::Environment().translatorFolder = folder.File("no-such-folder");
+  translators = folder.File("no-such-folder");
   EXPECT_EQ(CopyPart("atb", folder.File("source part.prt"), folder.File("x.kpr"), "x", 1),
             runner::kInterpreterFailed);
 }

@@ -23,10 +23,10 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"ui"},
     {"naming"},
     {"runner", "partfile"},
+    {"translation"},
     {"forms"},
     {"selection", "releaseinfo"},
-    {"export"},
-    {"import"},
+    {"export", "import"},
     {"frame"},
 };
 

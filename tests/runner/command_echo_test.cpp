@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "runner/translator_runner.h"
-#include "state/reset.h"
-#include "state/run_state.h"
 
 namespace koraie::test {
 namespace {
@@ -28,10 +26,8 @@ TEST(CommandEcho, Blocks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    state::RunState().commandLine = c.command;
-    EXPECT_EQ(runner::FormatCommandEcho(), c.block);
+    EXPECT_EQ(runner::FormatCommandEcho(c.command), c.block);
   }
-  state::ResetAll();
 }
 
 }  // namespace

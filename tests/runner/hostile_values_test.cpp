@@ -12,8 +12,6 @@
 namespace koraie::test {
 namespace {
 
-using state::RunState;
-
 // A cmd.exe batch line cannot hold a line break: on Windows such a value is
 // refused like a broken quote.
 bool BatchLineCarries(const std::string& value) {
@@ -63,14 +61,14 @@ TEST_F(HostileValues, InPartNames) {
     SCOPED_TRACE(name);
     platform::RemoveFile(folder.File("args"));
     platform::RemoveFile(folder.File("out.prt"));
-    RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+    const std::string command = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
     if (!BatchLineCarries(name)) {
-      EXPECT_EQ(runner::RunTranslator(), 2);
+      EXPECT_EQ(Run(command).code, 2);
       EXPECT_FALSE(platform::PathExists(folder.File("args"))) << "nothing ran";
       ExpectNoMarker();
       continue;
     }
-    EXPECT_EQ(runner::RunTranslator(), 0);
+    EXPECT_EQ(Run(command).code, 0);
     auto runs = ReadRecordedRuns(folder.File("args"));
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].args, CopyWords(folder.File("in.prt"), folder.File("out.prt"), name));
@@ -89,8 +87,8 @@ TEST_F(HostileValues, InFolderNames) {
     ASSERT_EQ(platform::MakeFolder(parts), 0);
     WriteFile(parts + "/in.prt", LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
     platform::RemoveFile(folder.File("args"));
-    RunState().commandLine = CopyCommand(parts + "/in.prt", parts + "/out.prt", "Name");
-    EXPECT_EQ(runner::RunTranslator(), 0);
+    const std::string command = CopyCommand(parts + "/in.prt", parts + "/out.prt", "Name");
+    EXPECT_EQ(Run(command).code, 0);
     auto runs = ReadRecordedRuns(folder.File("args"));
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].args, CopyWords(parts + "/in.prt", parts + "/out.prt", "Name"));
@@ -109,8 +107,8 @@ TEST_F(HostileValues, InUnquotedWords) {
     std::string word = "d=" + WithMarker(pattern, absoluteMarker);
     SCOPED_TRACE(word);
     platform::RemoveFile(folder.File("args"));
-    RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), "P") + " " + word;
-    EXPECT_EQ(runner::RunTranslator(), 0);
+    const std::string command = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), "P") + " " + word;
+    EXPECT_EQ(Run(command).code, 0);
     auto runs = ReadRecordedRuns(folder.File("args"));
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_FALSE(runs[0].args.empty());
@@ -149,8 +147,7 @@ TEST_F(HostileValues, RedirectionsInUnquotedValuesWriteNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     platform::RemoveFile(folder.File("args"));
-    RunState().commandLine = c.command;
-    runner::RunTranslator();
+    Run(c.command);
     auto runs = ReadRecordedRuns(folder.File("args"));
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].args, c.args);
@@ -167,8 +164,8 @@ TEST_F(HostileValues, DoubleQuotesInValuesAreRefused) {
     std::string name = WithMarker(pattern, absoluteMarker);
     SCOPED_TRACE(name);
     platform::RemoveFile(folder.File("log"));
-    RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
-    EXPECT_EQ(runner::RunTranslator(), 2);
+    const std::string command = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+    EXPECT_EQ(Run(command).code, 2);
     EXPECT_FALSE(platform::PathExists(folder.File("args"))) << "nothing ran";
     EXPECT_NE(ReadFile(folder.File("log")).find("The translator command was not run"), std::string::npos);
     ExpectNoMarker();
@@ -181,8 +178,8 @@ TEST_F(HostileValues, BalancedQuotesInAValueStillRunNothingElse) {
   // names); the words it makes are still only words.
   WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
   std::string name = WithMarker("\" ; touch {M} ; \"", absoluteMarker);
-  RunState().commandLine = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
-  runner::RunTranslator();
+  const std::string command = CopyCommand(folder.File("in.prt"), folder.File("out.prt"), name);
+  Run(command);
   auto runs = ReadRecordedRuns(folder.File("args"));
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].args.at(3), "pn=");

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "runner/results_text.h"
-#include "state/run_state.h"
 #include "runner/translator_runner.h"
 #include "runner_fixture.h"
 
@@ -94,7 +93,7 @@ std::string RealisticLog(std::size_t size) {
 
 class ResultsTextTest : public RunnerTest {
  protected:
-  std::string LogPath() const { return state::RunState().logFilePath; }
+  std::string LogPath() const { return folder.File("log"); }
   void WriteLog(const std::string& content) { WriteFile(LogPath(), content); }
   // Checks what the results of `code` are against the reference.
   void ExpectAsReference(int code, const std::string& status, const std::optional<std::string>& log,
@@ -108,11 +107,13 @@ class ResultsTextTest : public RunnerTest {
   }
 };
 
-TEST_F(ResultsTextTest, HeadingsAndBlockOrderFromTheRunState) {
+TEST_F(ResultsTextTest, HeadingsAndBlockOrderFromTheOutcome) {
   WriteLog("Reading part\nDone\n");
-  state::RunState().statusText = "Translator returned status = 4.....\r\n\r\n";
-  state::RunState().commandLine = "/acn/bin/igesout i=\"/w/my part\" o=/w/out.igs";
-  const std::string status = state::RunState().statusText;
+  runner::RunOutcome outcome;
+  outcome.statusText = "Translator returned status = 4.....\r\n\r\n";
+  outcome.commandLine = "/acn/bin/igesout i=\"/w/my part\" o=/w/out.igs";
+  outcome.files = {LogPath(), folder.File("err")};
+  const std::string status = outcome.statusText;
   const std::string log = kHeader + "Reading part\r\nDone\r\n\r\n";
   const std::string command =
       "********COMMAND********\r\n/acn/bin/igesout\r\n  i=\"/w/my part\"\r\n  o=/w/out.igs\r\n\r\n";
@@ -129,17 +130,20 @@ TEST_F(ResultsTextTest, HeadingsAndBlockOrderFromTheRunState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    const runner::TranslationResults results = AssembleResults(c.code);
+    outcome.code = c.code;
+    const runner::TranslationResults results = AssembleResults(outcome);
     EXPECT_EQ(results.heading, c.heading);
     EXPECT_EQ(results.text, c.text);
   }
 }
 
 TEST_F(ResultsTextTest, SuccessWithoutLogShowsTheStatusAndTheNoLogLine) {
-  state::RunState().statusText = "IGES File generated.......\r\nLocation = /w/out.igs\r\n\r\n";
-  const runner::TranslationResults results = AssembleResults(0);
-  EXPECT_EQ(results.text, state::RunState().statusText + kNoLog);
-  EXPECT_EQ(GatherLogFile(), kNoLog);
+  runner::RunOutcome outcome;
+  outcome.statusText = "IGES File generated.......\r\nLocation = /w/out.igs\r\n\r\n";
+  outcome.files = {LogPath(), ""};
+  const runner::TranslationResults results = AssembleResults(outcome);
+  EXPECT_EQ(results.text, outcome.statusText + kNoLog);
+  EXPECT_EQ(GatherLogFile(LogPath()), kNoLog);
 }
 
 TEST_F(ResultsTextTest, FoldersPipesAndDevicesAreNoLog) {

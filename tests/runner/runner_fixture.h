@@ -1,17 +1,20 @@
 #pragma once
-// A clean work folder, log path and state records for each runner test.
+// A clean work folder and log path for each runner test.
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
 #include "state/environment_state.h"
-#include "state/run_state.h"
+#include "runner/translator_runner.h"
 #include "support/clean_process.h"
 
 namespace koraie::test {
 
 class RunnerTest : public CleanProcessTest {
  protected:
-  void SetUp() override { state::RunState().logFilePath = folder.File("log"); }
+  // Runs `command` with the log file `logFile` (the fixture's "log" unless given).
+  runner::RunOutcome Run(const std::string& command, const std::string& logFile = "") {
+    return runner::RunCommandLine(command, {logFile.empty() ? folder.File("log") : logFile, ""});
+  }
   // Names of what is left in the work folder.
   std::vector<std::string> WorkFolderEntries() {
     std::vector<platform::FolderEntry> entries;

@@ -1,4 +1,4 @@
-// RunTranslator: batch file, exit status mapping, log notes.
+// Running a translator command: batch file, exit status mapping, log notes.
 #include <gtest/gtest.h>
 
 #include "runner/translator_runner.h"
@@ -9,9 +9,6 @@
 namespace koraie::test {
 namespace {
 
-using state::RunState;
-using runner::RunTranslator;
-
 class TranslatorRun : public RunnerTest {};
 
 TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
@@ -19,7 +16,7 @@ TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
   struct Case {
     std::string command;
     int result;
-    std::string statusText;  // empty: left as it was
+    std::string statusText;
   };
   WriteFile(folder.File("not-executable"), "#!/bin/sh\nexit 0\n");
   const Case cases[] = {
@@ -36,11 +33,11 @@ TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    RunState().statusText = "earlier";
-    RunState().commandLine = c.command;
-    EXPECT_EQ(RunTranslator(), c.result);
-    EXPECT_EQ(RunState().statusText, c.statusText.empty() ? "earlier" : c.statusText);
-    EXPECT_EQ(RunState().commandLine, c.command) << "the documented form is kept";
+    const runner::RunOutcome outcome = Run(c.command);
+    EXPECT_EQ(outcome.code, c.result);
+    EXPECT_EQ(outcome.statusText, c.statusText);
+    EXPECT_EQ(outcome.commandLine, c.command) << "the documented form is kept";
+    EXPECT_EQ(outcome.files.logFile, folder.File("log"));
     EXPECT_TRUE(WorkFolderEntries().empty()) << "the batch file is deleted after every run";
   }
 }
@@ -50,9 +47,10 @@ TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
   // The translator copies the batch file that runs it.
   std::string copy = folder.File("copy");
   WriteFile(folder.File("copier"), "cat " + folder.File("work") + "/tbat*.sh > " + copy + "\n");
-  RunState().logFilePath = folder.File("out");
-  RunState().commandLine = "/bin/sh " + folder.File("copier") + "  a=\"b  c\" \"\" > " + folder.File("out");
-  ASSERT_EQ(RunTranslator(), 0);
+  ASSERT_EQ(Run("/bin/sh " + folder.File("copier") + "  a=\"b  c\" \"\" > " + folder.File("out"),
+                folder.File("out"))
+                .code,
+            0);
   EXPECT_EQ(ReadFile(copy),
             "exec '/bin/sh' '" + folder.File("copier") + "' 'a=b  c' '' > '" + folder.File("out") + "'");
   EXPECT_TRUE(platform::IsRegularFile(folder.File("out")));
@@ -62,9 +60,7 @@ TEST_F(TranslatorRun, BatchFileHoldsOnlyTheQuotedCommand) {
 TEST_F(TranslatorRun, BatchFileNameUsesTheTimeKey) {
   KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
   std::string listing = folder.File("listing");
-  RunState().logFilePath = listing;
-  RunState().commandLine = "/bin/ls " + folder.File("work") + " > " + listing;
-  ASSERT_EQ(RunTranslator(), 0);
+  ASSERT_EQ(Run("/bin/ls " + folder.File("work") + " > " + listing, listing).code, 0);
   auto names = ReadLines(listing);
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].substr(0, 4), "tbat");
@@ -74,15 +70,14 @@ TEST_F(TranslatorRun, BatchFileNameUsesTheTimeKey) {
 
 TEST_F(TranslatorRun, UnwritableWorkFolderGivesTwo) {
   std::string marker = folder.File("ran");
-  RunState().commandLine = "/usr/bin/touch " + marker;
-  RunState().statusText = "earlier";
   const std::string folders[] = {folder.File("missing"), folder.File("log-as-folder")};
   WriteFile(folder.File("log-as-folder"), "a file, not a folder");
   for (const std::string& work : folders) {
     SCOPED_TRACE(work);
     state::Environment().workFolder = work;
-    EXPECT_EQ(RunTranslator(), 2);
-    EXPECT_EQ(RunState().statusText, "earlier");
+    const runner::RunOutcome outcome = Run("/usr/bin/touch " + marker);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.statusText, "");
     EXPECT_FALSE(platform::PathExists(marker));
   }
 }
@@ -101,8 +96,9 @@ TEST_F(TranslatorRun, RefusedCommandsAreLoggedAndNotRun) {
   for (const auto& [command, reason] : cases) {
     SCOPED_TRACE(command);
     platform::RemoveFile(folder.File("log"));
-    RunState().commandLine = command;
-    EXPECT_EQ(RunTranslator(), 2);
+    const runner::RunOutcome outcome = Run(command);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.commandLine, command) << "shown as it was given";
     std::string log = ReadFile(folder.File("log"));
     EXPECT_NE(log.find("The translator command was not run"), std::string::npos) << log;
     EXPECT_NE(log.find(reason), std::string::npos) << log;
@@ -115,11 +111,12 @@ TEST_F(TranslatorRun, LongCommandsRunWhole) {
   env.Set("KORA_STANDIN_ARGS", folder.File("args"));
   std::string name(600, 'n');
   WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
-  RunState().commandLine = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") + "\" o=\"" +
-                           folder.File("out.prt") + "\" pn=\"" + name + "\" sn=1 ml=\"" + folder.File("log") +
-                           "\" e=\"" + folder.File("err") + "\"";
-  ASSERT_GT(RunState().commandLine.size(), state::kCommandLineLimit);
-  ASSERT_EQ(RunTranslator(), 0);
+  const std::string command = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") +
+                              "\" o=\"" + folder.File("out.prt") + "\" pn=\"" + name +
+                              "\" sn=1 ml=\"" + folder.File("log") + "\" e=\"" + folder.File("err") + "\"";
+  // Far past the 499 characters of a fixed command buffer.
+  ASSERT_GT(command.size(), 600u);
+  ASSERT_EQ(Run(command).code, 0);
   auto runs = ReadRecordedRuns(folder.File("args"));
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].args.at(3), "pn=" + name);
@@ -128,8 +125,7 @@ TEST_F(TranslatorRun, LongCommandsRunWhole) {
 TEST_F(TranslatorRun, WaitCursorIsShownDuringTheRun) {
   KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
   env.Set("KORA_IE_TRANSCRIPT", folder.File("transcript"));
-  RunState().commandLine = "/bin/sh -c \"exit 0\"";
-  ASSERT_EQ(RunTranslator(), 0);
+  ASSERT_EQ(Run("/bin/sh -c \"exit 0\"").code, 0);
   auto events = ReadLines(folder.File("transcript"));
   ASSERT_EQ(events.size(), 2u);
   EXPECT_NE(events[0].find("\"wait\":true"), std::string::npos) << events[0];
@@ -138,23 +134,23 @@ TEST_F(TranslatorRun, WaitCursorIsShownDuringTheRun) {
 
 TEST_F(TranslatorRun, StandInFailuresMapLikeAnyTranslator) {
   WriteFile(folder.File("in.prt"), LegiblePart("P", 1, 1012024, 1200, {"0 0 1 1"}));
-  RunState().commandLine = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") + "\" o=\"" +
-                           folder.File("out.prt") + "\" ml=\"" + folder.File("log") + "\" e=\"" +
-                           folder.File("err") + "\"";
+  const std::string command = StandInPath("zorero") + " t=ata i=\"" + folder.File("in.prt") +
+                              "\" o=\"" + folder.File("out.prt") + "\" ml=\"" + folder.File("log") +
+                              "\" e=\"" + folder.File("err") + "\"";
   const std::vector<std::pair<std::string, int>> cases = {
       {"zorero=status:1", 2}, {"zorero=status:4", 3}, {"zorero=nooutput", 0}, {"zorero=output-status:9", 3}};
   for (const auto& [mode, result] : cases) {
     SCOPED_TRACE(mode);
     env.Set("KORA_STANDIN_FAIL", mode);
-    EXPECT_EQ(RunTranslator(), result);
+    EXPECT_EQ(Run(command).code, result);
   }
 }
 
 class TranslationLog : public RunnerTest {};
 
 TEST_F(TranslationLog, AppendsTextVerbatim) {
-  runner::AppendToLog("first 100% %d %s %n\n");
-  runner::AppendToLog("\nsecond\r\n");
+  runner::AppendToLog(folder.File("log"), "first 100% %d %s %n\n");
+  runner::AppendToLog(folder.File("log"), "\nsecond\r\n");
   EXPECT_EQ(ReadFile(folder.File("log")), "first 100% %d %s %n\n\nsecond\r\n");
 }
 
@@ -162,8 +158,7 @@ TEST_F(TranslationLog, DoesNothingWhenTheLogCannotBeOpened) {
   const std::string paths[] = {folder.File("missing/log"), folder.File("work"), ""};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    RunState().logFilePath = path;
-    runner::AppendToLog("text");
+    runner::AppendToLog(path, "text");
   }
   EXPECT_FALSE(platform::PathExists(folder.File("missing")));
   EXPECT_TRUE(platform::IsDirectory(folder.File("work")));

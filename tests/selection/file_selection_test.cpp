@@ -203,7 +203,7 @@ class ResultsSave : public FileChoice {
  protected:
   std::unique_ptr<ScriptSession> ShowResults(const std::string& answers) {
     auto results = std::make_unique<ScriptSession>(answers);
-    forms::ShowTranslationResults(0, selection::ChooseResultsSavePath);
+    forms::ShowTranslationResults(runner::RunOutcome(), selection::ChooseResultsSavePath);
     return results;
   }
 };

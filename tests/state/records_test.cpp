@@ -11,9 +11,7 @@ namespace {
 // back the values a fresh library starts with.
 TEST(TranslationSettings, ResetRestoresInitialValues) {
   TranslationSettings& s = Settings();
-  s.sourceFolder = s.sourceFileName = s.destinationFolder = s.outputFileName = "x";
-  s.lastExportFolder = s.partName = s.directivesPath = "x";
-  s.sheetNumber = 9;
+  s.sourceFolder = s.destinationFolder = s.lastExportFolder = "x";
   s.sourceFormat = s.outputFormat = 'A';
   s.allViews = "no";
   s.dxfTrace = 'y';
@@ -26,15 +24,10 @@ TEST(TranslationSettings, ResetRestoresInitialValues) {
   ResetAll();
   const TranslationSettings& r = Settings();
   EXPECT_EQ(r.sourceFolder, "");
-  EXPECT_EQ(r.sourceFileName, "");
   EXPECT_EQ(r.destinationFolder, "");
-  EXPECT_EQ(r.outputFileName, "");
   EXPECT_EQ(r.lastExportFolder, "");
-  EXPECT_EQ(r.partName, "");
-  EXPECT_EQ(r.sheetNumber, 1);
   EXPECT_EQ(r.sourceFormat, 0);
   EXPECT_EQ(r.outputFormat, 0);
-  EXPECT_EQ(r.directivesPath, "");
   EXPECT_EQ(r.allViews, "yes");
   EXPECT_EQ(r.dxfTrace, 'n');
   EXPECT_EQ(r.igesDraftingStandard, 'a');

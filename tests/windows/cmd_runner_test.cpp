@@ -8,14 +8,11 @@
 #include "runner/translator_runner.h"
 #include "standin_harness.h"
 #include "state/environment_state.h"
-#include "state/run_state.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
 
 namespace koraie::test {
 namespace {
-
-using state::RunState;
 
 std::string SystemProgram(const char* name) {
   char folder[MAX_PATH] = "";
@@ -25,7 +22,9 @@ std::string SystemProgram(const char* name) {
 
 class CmdRunner : public CleanProcessTest {
  protected:
-  void SetUp() override { RunState().logFilePath = process.File("log"); }
+  runner::RunOutcome Run(const std::string& command) {
+    return runner::RunCommandLine(command, {process.File("log"), ""});
+  }
   const std::string cmd = SystemProgram("cmd.exe");
 };
 
@@ -33,7 +32,7 @@ TEST_F(CmdRunner, ExitStatusGivesTheResult) {
   const struct {
     std::string command;
     int result;
-    std::string statusText;  // empty: left as it was
+    std::string statusText;
   } cases[] = {
       {cmd + " /d /c exit 0", 0, ""},
       {cmd + " /d /c exit 1", 2, ""},
@@ -44,10 +43,9 @@ TEST_F(CmdRunner, ExitStatusGivesTheResult) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    RunState().statusText = "earlier";
-    RunState().commandLine = c.command;
-    EXPECT_EQ(runner::RunTranslator(), c.result);
-    EXPECT_EQ(RunState().statusText, c.statusText.empty() ? "earlier" : c.statusText);
+    const runner::RunOutcome outcome = Run(c.command);
+    EXPECT_EQ(outcome.code, c.result);
+    EXPECT_EQ(outcome.statusText, c.statusText);
   }
 }
 
@@ -55,8 +53,7 @@ TEST_F(CmdRunner, BatchFileIsTbatKeyBatInTheOemCodePage) {
   // The translator copies the batch file that runs it, to a name that holds
   // a character of the upper half, a "%" and a "!".
   const std::string copy = process.File("copy caf\xE9 50% !x!");
-  RunState().commandLine = cmd + " /d /c copy /b " + process.WorkFolder() + "\\tbat*.bat \"" + copy + "\"";
-  ASSERT_EQ(runner::RunTranslator(), 0);
+  ASSERT_EQ(Run(cmd + " /d /c copy /b " + process.WorkFolder() + "\\tbat*.bat \"" + copy + "\"").code, 0);
   // \xE9 (e acute in the Windows Latin-1 page) in the OEM page of the system.
   std::string acute(1, '\0');
   const wchar_t wide = L'\u00E9';
@@ -76,9 +73,10 @@ TEST_F(CmdRunner, PercentsAndCmdsSpecialCharactersReachTheTranslator) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     platform::RemoveFile(process.File("args"));
-    RunState().commandLine = StandInPath("zorero") + " t=ata i=\"" + process.File("in.prt") + "\" o=\"" +
-                             process.File("out.prt") + "\" pn=\"" + name + "\" sn=1 d=" + name;
-    EXPECT_EQ(runner::RunTranslator(), 0);
+    EXPECT_EQ(Run(StandInPath("zorero") + " t=ata i=\"" + process.File("in.prt") + "\" o=\"" +
+                  process.File("out.prt") + "\" pn=\"" + name + "\" sn=1 d=" + name)
+                  .code,
+              0);
     auto runs = ReadRecordedRuns(process.File("args"));
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_EQ(runs[0].args.size(), 6u);
@@ -95,8 +93,7 @@ TEST_F(CmdRunner, ValuesTheOemCodePageCannotHoldAreRefused) {
   ::WideCharToMultiByte(CP_OEMCP, 0, &euro, 1, &oem, 1, nullptr, &lossy);
   if (!lossy || ::GetACP() != 1252) GTEST_SKIP() << "the code pages of this system hold the euro sign";
   const std::string marker = process.File("ran");
-  RunState().commandLine = cmd + " /d /c copy nul " + marker + " pn=\"\x80\"";
-  EXPECT_EQ(runner::RunTranslator(), 2);
+  EXPECT_EQ(Run(cmd + " /d /c copy nul " + marker + " pn=\"\x80\"").code, 2);
   EXPECT_FALSE(platform::PathExists(marker));
   EXPECT_NE(ReadFile(process.File("log")).find("code page"), std::string::npos);
 }

@@ -1,11 +1,10 @@
-#include "export/destination_checks.h"
+#include "translation/destination_checks.h"
 
-#include "export/export_paths.h"
 #include "platform/files.h"
 #include "state/user_settings.h"
 #include "ui/dialogs.h"
 
-namespace koraie::exporting {
+namespace koraie::translation {
 
 namespace {
 
@@ -18,34 +17,32 @@ ui::Answer Tell(const char* text, ui::Icon icon, ui::Buttons buttons) {
 
 }  // namespace
 
-bool DestinationIsSource(const std::string& fileName) {
-  const std::string source = SourcePath();
-  const std::string destination = DestinationPath(fileName);
-  return destination == source || platform::SameFile(destination, source);
+bool DestinationIsSource(const std::string& outputPath, const std::string& sourcePath) {
+  return outputPath == sourcePath || platform::SameFile(outputPath, sourcePath);
 }
 
-int CheckNewPartDestination(const std::string& fileName) {
-  if (platform::PathExists(DestinationPath(fileName))) {
+int CheckNewPartDestination(const std::string& outputPath, const std::string& sourcePath) {
+  if (platform::PathExists(outputPath)) {
     Tell(kExistingPartText, ui::Icon::Stop, ui::Buttons::Ok);
     return kStayOpen;
   }
-  if (DestinationIsSource(fileName)) {
+  if (DestinationIsSource(outputPath, sourcePath)) {
     Tell(kSameFileText, ui::Icon::Stop, ui::Buttons::Ok);
     return kStayOpen;
   }
   return kMayClose;
 }
 
-int CheckOverwriteDestination(const std::string& fileName) {
-  if (DestinationIsSource(fileName)) {
+int CheckOverwriteDestination(const std::string& outputPath, const std::string& sourcePath) {
+  if (DestinationIsSource(outputPath, sourcePath)) {
     Tell(kSameFileText, ui::Icon::Stop, ui::Buttons::Ok);
     return kStayOpen;
   }
-  if (platform::PathExists(DestinationPath(fileName))) {
+  if (platform::PathExists(outputPath)) {
     const ui::Answer answer = Tell(kOverwriteQuestion, ui::Icon::None, ui::Buttons::YesNo);
     return answer == ui::Answer::Yes ? kMayClose : kStayOpen;
   }
   return kMayClose;
 }
 
-}  // namespace koraie::exporting
+}  // namespace koraie::translation

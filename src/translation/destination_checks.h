@@ -1,9 +1,10 @@
 #pragma once
 // Whether the output file an option form names may be written: 0 lets the
-// form close, 1 keeps it open after the user was told why.
+// form close, 1 keeps it open after the user was told why. `outputPath` is
+// the file the translation would write, `sourcePath` the file it reads.
 #include <string>
 
-namespace koraie::exporting {
+namespace koraie::translation {
 
 constexpr const char kExistingPartText[] =
     "The destination VKT Part file currently exists.\n\n"
@@ -17,13 +18,13 @@ constexpr const char kOverwriteQuestion[] =
     "Do you want to overwrite the current file?\n";
 
 // For outputs that are VKT Part files: an existing file is never replaced.
-int CheckNewPartDestination(const std::string& fileName);
+int CheckNewPartDestination(const std::string& outputPath, const std::string& sourcePath);
 
 // For exchange files: an existing file is replaced when the user agrees.
-int CheckOverwriteDestination(const std::string& fileName);
+int CheckOverwriteDestination(const std::string& outputPath, const std::string& sourcePath);
 
-// Whether the destination `fileName` is the source: the same path text, or
-// the same file reached another way (a link, "..", a doubled separator).
-bool DestinationIsSource(const std::string& fileName);
+// Whether the output is the source: the same path text, or the same file
+// reached another way (a link, "..", a doubled separator).
+bool DestinationIsSource(const std::string& outputPath, const std::string& sourcePath);
 
-}  // namespace koraie::exporting
+}  // namespace koraie::translation
