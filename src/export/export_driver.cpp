@@ -60,27 +60,61 @@ const ExportFormat* FormatOf(int kind) {
   return nullptr;
 }
 
-// Where the output of `fileName` goes while the form is open: the
-// destination folder (the folder button changes it), or the source's folder
-// when there is none.
-std::string OutputPathFor(const std::string& sourceFolder, const std::string& fileName) {
-  const std::string& chosen = state::Settings().destinationFolder;
-  return naming::JoinPath(chosen.empty() ? sourceFolder : chosen, fileName);
+// The folder an export form writes to; its folder button changes it.
+struct OutputFolder {
+  std::string folder;
+  bool chosen = false;  // with the folder button
+};
+
+// The source part as the export driver reads it.
+struct ExportSource {
+  std::string folder;
+  std::string fileName;
+  std::string path;  // folder + separator + file name
+  partfile::PartInfo info;
+  std::string description;
+};
+
+// Where `fileName` goes: the output folder, or the source's folder when
+// there is none.
+std::string OutputPathFor(const OutputFolder& output, const ExportSource& source,
+                          const std::string& fileName) {
+  return naming::JoinPath(output.folder.empty() ? source.folder : output.folder, fileName);
 }
 
-forms::ExportFormServices Services(const std::string& sourceFolder, const std::string& sourcePath) {
-  forms::ExportFormServices services;
-  services.checkOverwriteDestination = [sourceFolder, sourcePath](const std::string& fileName) {
-    return translation::CheckOverwriteDestination(OutputPathFor(sourceFolder, fileName), sourcePath);
+forms::OptionFormServices Services(OutputFolder& output, const ExportSource& source) {
+  forms::OptionFormServices services;
+  services.checkOverwriteDestination = [&output, &source](const std::string& fileName) {
+    return translation::CheckOverwriteDestination(OutputPathFor(output, source, fileName),
+                                                  source.path);
   };
-  services.checkNewPartDestination = [sourceFolder, sourcePath](const std::string& fileName) {
-    return translation::CheckNewPartDestination(OutputPathFor(sourceFolder, fileName), sourcePath);
+  services.checkNewPartDestination = [&output, &source](const std::string& fileName) {
+    return translation::CheckNewPartDestination(OutputPathFor(output, source, fileName),
+                                                source.path);
   };
-  services.selectDestinationFolder = [] {
-    return selection::SelectFolderInto(selection::FolderBuffer::Destination);
+  services.selectDestinationFolder = [&output]() -> std::optional<std::string> {
+    // The selection works on the settings' destination folder.
+    state::Settings().destinationFolder = output.folder;
+    if (!selection::SelectFolderInto(selection::FolderBuffer::Destination)) return std::nullopt;
+    output.folder = state::Settings().destinationFolder;
+    output.chosen = true;
+    return output.folder;
   };
   services.chooseDirectivesPath = [] { return selection::ChooseDirectivesPath(); };
   return services;
+}
+
+// Shows `form` starting from the user's last choices, and keeps its choices
+// and a folder chosen in it as the next defaults however it ends; true when
+// it was confirmed.
+bool AskThrough(forms::OptionsDialog& form, const OutputFolder& output) {
+  state::TranslationSettings& settings = state::Settings();
+  form.choices = settings.choices;
+  form.destinationFolder = output.folder;
+  const bool confirmed = form.DoModal() == ui::kResultOk;
+  settings.choices = form.choices;
+  if (output.chosen) settings.lastExportFolder = output.folder;
+  return confirmed;
 }
 
 // The folder the output goes to: the one last chosen in a form, else the
@@ -98,51 +132,39 @@ void RefuseTooLong(const std::string& what, const std::string& value, std::size_
                   ui::Buttons::Ok);
 }
 
-// The source part as the export driver reads it.
-struct ExportSource {
-  std::string folder;
-  std::string fileName;
-  std::string path;  // folder + separator + file name
-  partfile::PartInfo info;
-  std::string description;
-};
-
 // The option form of `format`, then its translation and the results.
-int RunExport(const ExportFormat& format, const ExportSource& source,
+int RunExport(const ExportFormat& format, const ExportSource& source, const std::string& folder,
               const runner::RunFiles& runFiles) {
-  state::TranslationSettings& settings = state::Settings();
-  settings.translationType = format.type;
-
-  forms::ExportOptionsDialog form(format.form, Services(source.folder, source.path));
-  form.destinationFolder = settings.destinationFolder;
+  OutputFolder output{folder};
+  forms::ExportOptionsDialog form(format.form, Services(output, source));
   form.sourceDescription = source.description;
   switch (format.preset) {
     case Preset::PartName:
       form.partName = source.info.partName;
       break;
     case Preset::FileName:
-      form.fileName =
-          naming::MakePartFileName(source.info.partName, forms::SheetNumberOf(source.info.sheet));
+      form.fileName = naming::MakePartFileName(
+          source.info.partName, forms::SheetNumberOf(source.info.sheet), format.type);
       break;
     case Preset::Sheet:
       form.sheetNumber = 1;
       break;
   }
-  if (form.DoModal() != ui::kResultOk) return kExportCancelled;
+  if (!AskThrough(form, output)) return kExportCancelled;
 
   // A form leaves empty what its format does not ask for.
   translation::Conversion conversion;
   conversion.translatorFolder = state::Environment().translatorFolder;
   conversion.sourcePath = source.path;
-  conversion.sourceFormat = settings.sourceFormat;
-  conversion.destinationFolder =
-      settings.destinationFolder.empty() ? source.folder : settings.destinationFolder;
+  conversion.sourceFormat = state::Settings().sourceFormat;
+  conversion.destinationFolder = output.folder.empty() ? source.folder : output.folder;
   conversion.outputFileName = form.fileName;
-  conversion.outputFormat = settings.outputFormat;
+  conversion.outputFormat = form.choices.outputFormat;
   conversion.partName = form.partName;
   conversion.sheet = form.sheetNumber;
   conversion.directivesPath = form.directivesPath;
-  conversion.options = {settings.allViews, settings.dxfTrace, settings.igesDraftingStandard};
+  conversion.options = {form.choices.allViews, form.choices.dxfTrace,
+                        form.choices.igesDraftingStandard};
   conversion.runFiles = runFiles;
   forms::ShowTranslationResults(format.translate(conversion),
                                 [] { return selection::ChooseResultsSavePath(); });
@@ -178,7 +200,6 @@ int ExportPart(int kind, const std::string& defaultFolder, const std::string& so
     return kExportCancelled;
   }
 
-  settings.destinationFolder = destination;
   const runner::RunFiles runFiles = translation::NameRunFiles(workFiles);
 
   source.description = forms::kNoSourceDescription;
@@ -186,38 +207,34 @@ int ExportPart(int kind, const std::string& defaultFolder, const std::string& so
     source.description = forms::SourceDescription(source.info);
     if (!source.info.format.empty()) {
       settings.sourceFormat = source.info.format[0];
-      settings.outputFormat = source.info.format[0];
+      settings.choices.outputFormat = source.info.format[0];
     }
   } else {
     source.info = partfile::PartInfo();
   }
   if (!format) return kExportDone;
-  return RunExport(*format, source, runFiles);
+  return RunExport(*format, source, destination, runFiles);
 }
 
 std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
                                        const std::string& partName, int sheet, int binaryFlag) {
-  state::TranslationSettings& settings = state::Settings();
   const std::string destination = StartingFolder(defaultFolder);
   if (destination.size() > kSatFolderLimit) {
     RefuseTooLong("export folder", destination, kSatFolderLimit);
     return std::nullopt;
   }
-  settings.destinationFolder = destination;
-  settings.translationType = state::kExportSat;
-
-  forms::ExportOptionsDialog form(forms::ExportFormKind::Sat, Services("", ""));
+  OutputFolder output{destination};
+  const ExportSource noSource;  // the SAT form checks no destination
+  forms::ExportOptionsDialog form(forms::ExportFormKind::Sat, Services(output, noSource));
   form.sourceDescription = forms::SatSourceDescription(partName, sheet, binaryFlag);
-  form.destinationFolder = settings.destinationFolder;
-  if (form.DoModal() != ui::kResultOk) return std::nullopt;
+  if (!AskThrough(form, output)) return std::nullopt;
 
   SatChoice choice;
-  if (!form.fileName.empty()) {
-    choice.path = naming::JoinPath(form.destinationFolder, naming::StripKnownExtension(form.fileName));
-  } else {
-    choice.path = naming::JoinPath(form.destinationFolder, naming::MakePartFileName(partName, sheet));
-  }
-  choice.version = settings.satVersion;
+  const std::string name = form.fileName.empty()
+                               ? naming::MakePartFileName(partName, sheet, state::kExportSat)
+                               : naming::StripKnownExtension(form.fileName);
+  choice.path = naming::JoinPath(form.destinationFolder, name);
+  choice.version = form.choices.satVersion;
   return choice;
 }
 

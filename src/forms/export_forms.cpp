@@ -12,6 +12,35 @@ namespace {
 
 using F = OptionField;
 
+// IGES and Pro/ENGINEER: a part name or a typed file name, both trimmed.
+OptionFormRow ExchangeRow(const ui::DialogTemplate& (*dialogTemplate)(),
+                          state::TranslationType type, const char* extension,
+                          const char* requiredText) {
+  return OptionFormRow(dialogTemplate, type)
+      .TypedFileName(kFileName, extension)
+      .FormsFileName()
+      .Requires(RequiredName::PartOrFileName, requiredText)
+      .TrimsPartName()
+      .TrimsFileName()
+      .ShowsTrimmed()
+      .Checks(DestinationCheck::Overwrite)
+      .RefusesDoubleQuotes();
+}
+
+// DXF and VDA-FS: a file name, proposed by the driver.
+OptionFormRow DrawingRow(const ui::DialogTemplate& (*dialogTemplate)(),
+                         state::TranslationType type, const char* extension,
+                         const char* requiredText) {
+  return OptionFormRow(dialogTemplate, type)
+      .TypedFileName(kFileName, extension)
+      .FormsFileName()
+      .Requires(RequiredName::FileName, requiredText)
+      .TrimsFileName()
+      .ShowsTrimmed()
+      .Checks(DestinationCheck::Overwrite)
+      .RefusesDoubleQuotes();
+}
+
 struct ExportRow {
   ExportFormKind kind;
   OptionFormRow row;
@@ -19,46 +48,58 @@ struct ExportRow {
 
 const ExportRow kRows[] = {
     {ExportFormKind::Iges,
-     {ExportIgesDialogTemplate,
-      {{F::DestinationFolder, kDestinationFolder, 300}, {F::SourceDescription, kSourceDescription, 300},
-       {F::PartName, kPartName, 70}, {F::DirectivesPath, kDirectivesPath, 300},
-       {F::FileName, kFileName, 85}},
-      kFileName, ".igs", true, RequiredName::PartOrFileName,
-      "A IGES VKT Part Name or IGES File Name is required!\n", true, true, true, false,
-      DestinationCheck::Overwrite, true, false}},
+     ExchangeRow(ExportIgesDialogTemplate, state::kExportIges, ".igs",
+                 "A IGES VKT Part Name or IGES File Name is required!\n")
+         .Bind(F::DestinationFolder, kDestinationFolder, 300)
+         .Bind(F::SourceDescription, kSourceDescription, 300)
+         .Bind(F::PartName, kPartName, 70)
+         .Bind(F::DirectivesPath, kDirectivesPath, 300)
+         .Bind(F::FileName, kFileName, 85)},
     {ExportFormKind::ProE,
-     {ExportProEDialogTemplate,
-      {{F::DirectivesPath, kDirectivesPath, 300}, {F::SourceDescription, kSourceDescription, 300},
-       {F::DestinationFolder, kDestinationFolder, 300}, {F::FileName, kFileName, 85},
-       {F::PartName, kPartName, 70}},
-      kFileName, ".kra", true, RequiredName::PartOrFileName,
-      "A Pro/ENGINEER VKT Part Name or Pro/ENGINEER File Name is required!\n", true, true, true,
-      false, DestinationCheck::Overwrite, true, false}},
+     ExchangeRow(ExportProEDialogTemplate, state::kExportProE, ".kra",
+                 "A Pro/ENGINEER VKT Part Name or Pro/ENGINEER File Name is required!\n")
+         .Bind(F::DirectivesPath, kDirectivesPath, 300)
+         .Bind(F::SourceDescription, kSourceDescription, 300)
+         .Bind(F::DestinationFolder, kDestinationFolder, 300)
+         .Bind(F::FileName, kFileName, 85)
+         .Bind(F::PartName, kPartName, 70)},
     {ExportFormKind::Dxf,
-     {ExportDxfDialogTemplate,
-      {{F::FileName, kFileName, 85}, {F::DirectivesPath, kDirectivesPath, 300},
-       {F::SourceDescription, kSourceDescription, 500}, {F::DestinationFolder, kDestinationFolder, 300}},
-      kFileName, ".dxf", true, RequiredName::FileName, "A DXF File Name is required!\n", false, true,
-      true, false, DestinationCheck::Overwrite, true, false}},
+     DrawingRow(ExportDxfDialogTemplate, state::kExportDxf, ".dxf", "A DXF File Name is required!\n")
+         .Bind(F::FileName, kFileName, 85)
+         .Bind(F::DirectivesPath, kDirectivesPath, 300)
+         .Bind(F::SourceDescription, kSourceDescription, 500)
+         .Bind(F::DestinationFolder, kDestinationFolder, 300)},
     {ExportFormKind::Vda,
-     {ExportVdaDialogTemplate,
-      {{F::DirectivesPath, kDirectivesPath, 300}, {F::FileName, kFileName, 85},
-       {F::DestinationFolder, kDestinationFolder, 300}, {F::SourceDescription, kSourceDescription, 0}},
-      kFileName, ".vda", true, RequiredName::FileName, "A VDA File Name is required!\n", false, true,
-      true, false, DestinationCheck::Overwrite, true, false}},
+     DrawingRow(ExportVdaDialogTemplate, state::kExportVda, ".vda", "A VDA File Name is required!\n")
+         .Bind(F::DirectivesPath, kDirectivesPath, 300)
+         .Bind(F::FileName, kFileName, 85)
+         .Bind(F::DestinationFolder, kDestinationFolder, 300)
+         .Bind(F::SourceDescription, kSourceDescription, 0)},
     {ExportFormKind::PartCopy,
-     {ExportPartCopyDialogTemplate,
-      {{F::DestinationFolder, kDestinationFolder, 300}, {F::FileName, kPartFileName, 85},
-       {F::Sheet, kSheetNumber, 0}, {F::SourceDescription, kSourceDescription, 300},
-       {F::PartName, kPartName, 70}},
-      kPartFileName, ".kpr", true, RequiredName::PartName, "A VKT Part Name is required!\n", true,
-      true, true, true, DestinationCheck::NewPart, true, false}},
+     OptionFormRow(ExportPartCopyDialogTemplate, state::kPartToPart)
+         .Bind(F::DestinationFolder, kDestinationFolder, 300)
+         .Bind(F::FileName, kPartFileName, 85)
+         .Bind(F::Sheet, kSheetNumber, 0)
+         .Bind(F::SourceDescription, kSourceDescription, 300)
+         .Bind(F::PartName, kPartName, 70)
+         .TypedFileName(kPartFileName, ".kpr")
+         .FormsFileName()
+         .Requires(RequiredName::PartName, "A VKT Part Name is required!\n")
+         .TrimsPartName()
+         .TrimsFileName()
+         .ShowsTrimmed()
+         .FormsForTheSheet()
+         .Checks(DestinationCheck::NewPart)
+         .RefusesDoubleQuotes()},
+    // The choices go to the host as they are: nothing is checked but the folder.
     {ExportFormKind::Sat,
-     {ExportSatDialogTemplate,
-      {{F::SourceDescription, kSourceDescription, 500}, {F::DestinationFolder, kDestinationFolder, 256},
-       {F::FileName, kFileName, 85}},
-      kFileName, nullptr, false, RequiredName::Nothing, "", false, false, true, false,
-      DestinationCheck::None, false, true}},
+     OptionFormRow(ExportSatDialogTemplate, state::kExportSat)
+         .Bind(F::SourceDescription, kSourceDescription, 500)
+         .Bind(F::DestinationFolder, kDestinationFolder, 256)
+         .Bind(F::FileName, kFileName, 85)
+         .TypedFileName(kFileName, nullptr)
+         .ShowsTrimmed()
+         .RequiresFolder()},
 };
 
 const OptionFormRow& RowOf(ExportFormKind kind) {
@@ -70,7 +111,7 @@ const OptionFormRow& RowOf(ExportFormKind kind) {
 
 }  // namespace
 
-ExportOptionsDialog::ExportOptionsDialog(ExportFormKind kind, ExportFormServices services)
-    : OptionsDialog(RowOf(kind), std::move(services)), kind_(kind) {}
+ExportOptionsDialog::ExportOptionsDialog(ExportFormKind kind, OptionFormServices services)
+    : OptionsDialog(RowOf(kind), std::move(services)) {}
 
 }  // namespace koraie::forms

@@ -14,56 +14,11 @@ constexpr int kExportVdaDialogId = 2013;
 constexpr int kExportPartCopyDialogId = 2017;
 constexpr int kExportSatDialogId = 2018;
 
-namespace export_controls = option_controls;
-
-using ExportFormServices = OptionFormServices;
-
 enum class ExportFormKind { Iges, ProE, Dxf, Vda, PartCopy, Sat };
 
 class ExportOptionsDialog : public OptionsDialog {
  public:
-  ExportOptionsDialog(ExportFormKind kind, ExportFormServices services);
-
-  ExportFormKind Kind() const { return kind_; }
-
- private:
-  ExportFormKind kind_;
-};
-
-class ExportIgesDialog : public ExportOptionsDialog {
- public:
-  explicit ExportIgesDialog(ExportFormServices services)
-      : ExportOptionsDialog(ExportFormKind::Iges, std::move(services)) {}
-};
-
-class ExportProEDialog : public ExportOptionsDialog {
- public:
-  explicit ExportProEDialog(ExportFormServices services)
-      : ExportOptionsDialog(ExportFormKind::ProE, std::move(services)) {}
-};
-
-class ExportDxfDialog : public ExportOptionsDialog {
- public:
-  explicit ExportDxfDialog(ExportFormServices services)
-      : ExportOptionsDialog(ExportFormKind::Dxf, std::move(services)) {}
-};
-
-class ExportVdaDialog : public ExportOptionsDialog {
- public:
-  explicit ExportVdaDialog(ExportFormServices services)
-      : ExportOptionsDialog(ExportFormKind::Vda, std::move(services)) {}
-};
-
-class ExportPartCopyDialog : public ExportOptionsDialog {
- public:
-  explicit ExportPartCopyDialog(ExportFormServices services)
-      : ExportOptionsDialog(ExportFormKind::PartCopy, std::move(services)) {}
-};
-
-class ExportSatDialog : public ExportOptionsDialog {
- public:
-  explicit ExportSatDialog(ExportFormServices services)
-      : ExportOptionsDialog(ExportFormKind::Sat, std::move(services)) {}
+  ExportOptionsDialog(ExportFormKind kind, OptionFormServices services);
 };
 
 }  // namespace koraie::forms

@@ -15,7 +15,7 @@ namespace koraie::forms {
 
 namespace {
 
-using namespace export_controls;
+using namespace option_controls;
 using namespace option_layout;
 
 ui::ControlBuilder Description() { return option_layout::Description(kSourceDescription); }

@@ -12,12 +12,17 @@ namespace {
 
 using F = OptionField;
 
-// The part name is trimmed for the formed file name only: the form hands it
-// back as typed.
-OptionFormRow PartRow(const ui::DialogTemplate& (*dialogTemplate)(),
-                      std::vector<OptionBinding> fields) {
-  return {dialogTemplate, std::move(fields), 0, nullptr, true, RequiredName::PartName,
-          kPartNameRequiredText, true, false, false, true, DestinationCheck::NewPart, true, false};
+// The forms that make a VKT Part: the file name is formed from the part
+// name, trimmed for it only - the form hands the name back as typed - and
+// the typed sheet.
+OptionFormRow PartRow(const ui::DialogTemplate& (*dialogTemplate)(), state::TranslationType type) {
+  return OptionFormRow(dialogTemplate, type)
+      .FormsFileName()
+      .Requires(RequiredName::PartName, kPartNameRequiredText)
+      .TrimsPartName()
+      .FormsForTheSheet()
+      .Checks(DestinationCheck::NewPart)
+      .RefusesDoubleQuotes();
 }
 
 struct ImportRow {
@@ -26,29 +31,30 @@ struct ImportRow {
 };
 
 const ImportRow kRows[] = {
-    {ImportFormKind::Iges,
-     PartRow(ImportIgesDialogTemplate,
-             {{F::DirectivesPath, kDirectivesPath, 256}, {F::PartName, kPartName, 70},
-              {F::Sheet, kSheetNumber, 0}, {F::SourceDescription, kSourceDescription, 300}})},
-    {ImportFormKind::Dxf,
-     PartRow(ImportDxfDialogTemplate,
-             {{F::DirectivesPath, kDirectivesPath, 300}, {F::PartName, kPartName, 70},
-              {F::Sheet, kSheetNumber, 0}, {F::SourceDescription, kDxfSourceDescription, 300}})},
-    {ImportFormKind::Vda,
-     PartRow(ImportVdaDialogTemplate,
-             {{F::DirectivesPath, kDirectivesPath, 300}, {F::PartName, kPartName, 70},
-              {F::Sheet, kSheetNumber, 0}, {F::SourceDescription, kVdaSourceDescription, 300}})},
-    {ImportFormKind::PartCopy,
-     PartRow(ImportPartCopyDialogTemplate,
-             {{F::Sheet, kSheetNumber, 0}, {F::SourceDescription, kSourceDescription, 500},
-              {F::PartName, kPartName, 70}})},
+    {ImportFormKind::Iges, PartRow(ImportIgesDialogTemplate, state::kImportIges)
+                               .Bind(F::DirectivesPath, kDirectivesPath, 256)
+                               .Bind(F::PartName, kPartName, 70)
+                               .Bind(F::Sheet, kSheetNumber, 0)
+                               .Bind(F::SourceDescription, kSourceDescription, 300)},
+    {ImportFormKind::Dxf, PartRow(ImportDxfDialogTemplate, state::kImportDxf)
+                              .Bind(F::DirectivesPath, kDirectivesPath, 300)
+                              .Bind(F::PartName, kPartName, 70)
+                              .Bind(F::Sheet, kSheetNumber, 0)
+                              .Bind(F::SourceDescription, kDxfSourceDescription, 300)},
+    {ImportFormKind::Vda, PartRow(ImportVdaDialogTemplate, state::kImportVda)
+                              .Bind(F::DirectivesPath, kDirectivesPath, 300)
+                              .Bind(F::PartName, kPartName, 70)
+                              .Bind(F::Sheet, kSheetNumber, 0)
+                              .Bind(F::SourceDescription, kVdaSourceDescription, 300)},
+    {ImportFormKind::PartCopy, PartRow(ImportPartCopyDialogTemplate, state::kPartToPart)
+                                   .Bind(F::Sheet, kSheetNumber, 0)
+                                   .Bind(F::SourceDescription, kSourceDescription, 500)
+                                   .Bind(F::PartName, kPartName, 70)},
     // OK only reads the fields: an empty name is the driver's to replace.
-    {ImportFormKind::Sat,
-     {ImportSatDialogTemplate,
-      {{F::SourceDescription, kSatSourceDescription, 400}, {F::PartName, kSatPartName, 70},
-       {F::Sheet, kSheetNumber, 0}},
-      0, nullptr, false, RequiredName::Nothing, "", false, false, false, false,
-      DestinationCheck::None, false, false}},
+    {ImportFormKind::Sat, OptionFormRow(ImportSatDialogTemplate, state::kImportSat)
+                              .Bind(F::SourceDescription, kSatSourceDescription, 400)
+                              .Bind(F::PartName, kSatPartName, 70)
+                              .Bind(F::Sheet, kSheetNumber, 0)},
 };
 
 const OptionFormRow& RowOf(ImportFormKind kind) {
@@ -61,6 +67,6 @@ const OptionFormRow& RowOf(ImportFormKind kind) {
 }  // namespace
 
 ImportOptionsDialog::ImportOptionsDialog(ImportFormKind kind, OptionFormServices services)
-    : OptionsDialog(RowOf(kind), std::move(services)), kind_(kind) {}
+    : OptionsDialog(RowOf(kind), std::move(services)) {}
 
 }  // namespace koraie::forms

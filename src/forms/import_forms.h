@@ -22,41 +22,6 @@ constexpr const char kPartNameRequiredText[] = "A VKT Part Name is required!\n";
 class ImportOptionsDialog : public OptionsDialog {
  public:
   ImportOptionsDialog(ImportFormKind kind, OptionFormServices services);
-
-  ImportFormKind Kind() const { return kind_; }
-
- private:
-  ImportFormKind kind_;
-};
-
-class ImportIgesDialog : public ImportOptionsDialog {
- public:
-  explicit ImportIgesDialog(OptionFormServices services)
-      : ImportOptionsDialog(ImportFormKind::Iges, std::move(services)) {}
-};
-
-class ImportDxfDialog : public ImportOptionsDialog {
- public:
-  explicit ImportDxfDialog(OptionFormServices services)
-      : ImportOptionsDialog(ImportFormKind::Dxf, std::move(services)) {}
-};
-
-class ImportVdaDialog : public ImportOptionsDialog {
- public:
-  explicit ImportVdaDialog(OptionFormServices services)
-      : ImportOptionsDialog(ImportFormKind::Vda, std::move(services)) {}
-};
-
-class ImportPartCopyDialog : public ImportOptionsDialog {
- public:
-  explicit ImportPartCopyDialog(OptionFormServices services)
-      : ImportOptionsDialog(ImportFormKind::PartCopy, std::move(services)) {}
-};
-
-class ImportSatDialog : public ImportOptionsDialog {
- public:
-  explicit ImportSatDialog(OptionFormServices services)
-      : ImportOptionsDialog(ImportFormKind::Sat, std::move(services)) {}
 };
 
 }  // namespace koraie::forms

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "naming/part_file_name.h"
-#include "state/translation_settings.h"
 #include "state/user_settings.h"
 #include "ui/data_exchange.h"
 #include "ui/dialogs.h"
@@ -35,7 +34,6 @@ std::string DoubleQuoteRefusalText(const std::string& what) {
 
 OptionsDialog::OptionsDialog(const OptionFormRow& row, OptionFormServices services)
     : ui::Form(row.dialogTemplate()), row_(row), services_(std::move(services)) {
-  state::TranslationSettings& settings = state::Settings();
   if (row_.fileNameControl != 0 && HasControl(kPartName)) {
     On(kPartName, ui::Notify::Changed, [this](const ui::Event&) { ClearOptionalFileName(); });
   }
@@ -45,31 +43,31 @@ OptionsDialog::OptionsDialog(const OptionFormRow& row, OptionFormServices servic
   if (HasControl(kFolderButton)) {
     On(kFolderButton, ui::Notify::Clicked, [this](const ui::Event&) { BrowseExportFolder(); });
   }
-  // Option choices go into the shared settings at the click, so that they
-  // stay in force even when the form is then cancelled.
+  // Option choices are taken at the click, so that they stay in force even
+  // when the form is then cancelled.
   struct Choice {
     int id;
     std::function<void()> store;
   };
-  const Choice choices[] = {
-      {kAllViewsYes, [&settings] { settings.allViews = "yes"; }},
-      {kAllViewsNo, [&settings] { settings.allViews = "no"; }},
-      {kTraceYes, [&settings] { settings.dxfTrace = 'y'; }},
-      {kTraceNo, [&settings] { settings.dxfTrace = 'n'; }},
-      {kAscii, [&settings] { settings.outputFormat = 'A'; }},
-      {kBinary, [&settings] { settings.outputFormat = 'B'; }},
-      {kAnsi, [&settings] { settings.igesDraftingStandard = 'a'; }},
-      {kDin, [&settings] { settings.igesDraftingStandard = 'd'; }},
+  const Choice radios[] = {
+      {kAllViewsYes, [this] { choices.allViews = "yes"; }},
+      {kAllViewsNo, [this] { choices.allViews = "no"; }},
+      {kTraceYes, [this] { choices.dxfTrace = 'y'; }},
+      {kTraceNo, [this] { choices.dxfTrace = 'n'; }},
+      {kAscii, [this] { choices.outputFormat = 'A'; }},
+      {kBinary, [this] { choices.outputFormat = 'B'; }},
+      {kAnsi, [this] { choices.igesDraftingStandard = 'a'; }},
+      {kDin, [this] { choices.igesDraftingStandard = 'd'; }},
   };
-  for (const Choice& choice : choices) {
+  for (const Choice& choice : radios) {
     if (!HasControl(choice.id)) continue;
     On(choice.id, ui::Notify::Clicked, [store = choice.store](const ui::Event&) { store(); });
   }
-  // A confirmed choice in a list writes the chosen entry's number.
+  // A confirmed choice in a list takes the chosen entry's number.
   const std::pair<int, int*> lists[] = {
-      {kSatVersion, &settings.satVersion},
-      {kSatStandard, &settings.satDraftingStandard},
-      {kSatUnits, &settings.satUnits},
+      {kSatVersion, &choices.satVersion},
+      {kSatStandard, &choices.satDraftingStandard},
+      {kSatUnits, &choices.satUnits},
   };
   for (const auto& [id, setting] : lists) {
     if (!HasControl(id)) continue;
@@ -82,33 +80,31 @@ OptionsDialog::OptionsDialog(const OptionFormRow& row, OptionFormServices servic
 
 void OptionsDialog::OnInitDialog() {
   ui::Form::OnInitDialog();
-  const state::TranslationSettings& settings = state::Settings();
-  if (HasControl(kAllViewsYes)) CheckRadio(settings.allViews == "yes" ? kAllViewsYes : kAllViewsNo);
-  if (HasControl(kTraceYes)) CheckRadio(settings.dxfTrace == 'y' ? kTraceYes : kTraceNo);
-  if (HasControl(kAscii)) CheckRadio(settings.outputFormat == 'A' ? kAscii : kBinary);
-  if (HasControl(kAnsi)) CheckRadio(settings.igesDraftingStandard == 'a' ? kAnsi : kDin);
+  if (HasControl(kAllViewsYes)) CheckRadio(choices.allViews == "yes" ? kAllViewsYes : kAllViewsNo);
+  if (HasControl(kTraceYes)) CheckRadio(choices.dxfTrace == 'y' ? kTraceYes : kTraceNo);
+  if (HasControl(kAscii)) CheckRadio(choices.outputFormat == 'A' ? kAscii : kBinary);
+  if (HasControl(kAnsi)) CheckRadio(choices.igesDraftingStandard == 'a' ? kAnsi : kDin);
   FillSatLists();
 }
 
 void OptionsDialog::FillSatLists() {
-  const state::TranslationSettings& settings = state::Settings();
   if (HasControl(kSatVersion)) {
     ClearItems(kSatVersion);
     for (int version = 1; version <= 6; ++version) {
       AddItem(kSatVersion, kSatVersionTexts[version - 1], version);
     }
-    SelectItem(kSatVersion, settings.satVersion - 1);
+    SelectItem(kSatVersion, choices.satVersion - 1);
   }
   if (HasControl(kSatUnits)) {
     ClearItems(kSatUnits);
     for (int units = 1; units <= 3; ++units) AddItem(kSatUnits, kSatUnitTexts[units - 1], units);
-    SelectItem(kSatUnits, settings.satUnits - 1);
+    SelectItem(kSatUnits, choices.satUnits - 1);
   }
   if (HasControl(kSatStandard)) {
     ClearItems(kSatStandard);
     AddItem(kSatStandard, kSatDinText, kSatDin);
     AddItem(kSatStandard, kSatAnsiText, kSatAnsi);
-    SelectItem(kSatStandard, settings.satDraftingStandard == kSatDin ? 0 : 1);
+    SelectItem(kSatStandard, choices.satDraftingStandard == kSatDin ? 0 : 1);
   }
 }
 
@@ -160,7 +156,8 @@ void OptionsDialog::CompleteFileName(const std::string& trimmedPartName) {
   if (!fileName.empty()) {
     if (row_.extension) fileName = naming::StripKnownExtension(fileName) + row_.extension;
   } else if (row_.formsPartFileName) {
-    fileName = naming::MakePartFileName(trimmedPartName, row_.sheetFromField ? sheetNumber : 1);
+    fileName = naming::MakePartFileName(trimmedPartName, row_.sheetFromField ? sheetNumber : 1,
+                                        row_.outputType);
   }
 }
 
@@ -214,10 +211,10 @@ void OptionsDialog::ChooseDirectivesPath() {
 }
 
 void OptionsDialog::BrowseExportFolder() {
-  if (!services_.selectDestinationFolder || !services_.selectDestinationFolder()) return;
-  state::TranslationSettings& settings = state::Settings();
-  settings.lastExportFolder = settings.destinationFolder;
-  destinationFolder = settings.destinationFolder;
+  if (!services_.selectDestinationFolder) return;
+  const std::optional<std::string> chosen = services_.selectDestinationFolder();
+  if (!chosen) return;
+  destinationFolder = *chosen;
   SetText(kDestinationFolder, destinationFolder);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The option-form family shared by the export and the import forms: one
-// base with the field exchange, the shared buttons, the radio groups and
-// lists that write the shared settings at once, and the OK steps. What makes
+// class with the field exchange, the shared buttons, the radio groups and
+// lists that change the form's choices at once, and the OK steps. What makes
 // one form is a row (template, fields, name rules, destination check); the
 // export and import families keep their rows in their own files.
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "state/translation_settings.h"
 #include "ui/form.h"
 #include "ui/template.h"
 
@@ -63,9 +64,8 @@ struct OptionFormServices {
   // close, anything else keeps it open (the check has told the user why).
   std::function<int(const std::string& fileName)> checkOverwriteDestination;
   std::function<int(const std::string& fileName)> checkNewPartDestination;
-  // Runs the folder selection on the shared destination folder; true when
-  // a folder was chosen.
-  std::function<bool()> selectDestinationFolder;
+  // Lets the user choose the output folder; the folder chosen, or nothing.
+  std::function<std::optional<std::string>()> selectDestinationFolder;
   // The directives file the user chose, or nothing.
   std::function<std::optional<std::string>()> chooseDirectivesPath;
 };
@@ -83,27 +83,75 @@ struct OptionBinding {
 enum class RequiredName { PartOrFileName, FileName, PartName, Nothing };
 enum class DestinationCheck { Overwrite, NewPart, None };
 
-// What makes one form of the family.
-struct OptionFormRow {
-  const ui::DialogTemplate& (*dialogTemplate)();
-  std::vector<OptionBinding> fields;  // in declaration order, the order of the exchange
-  int fileNameControl;    // the typed output name, 0 when the form has none
-  const char* extension;  // appended to a typed file name; null: typed names stay as they are
-  bool formsPartFileName; // no typed name: the name is formed from part name and sheet
-  RequiredName required;
-  const char* requiredText;
-  bool trimPartName;
-  bool trimFileName;
-  // Whether the trimmed names are shown in the controls before the form
-  // closes (and so read back trimmed); otherwise only the formed file name
-  // comes from the trimmed part name.
-  bool showTrimmed;
-  bool sheetFromField;  // names formed for the typed sheet, else for sheet 1
-  DestinationCheck check;
+// What makes one form of the family, written with named steps:
+//   OptionFormRow(template, state::kExportDxf)
+//       .Bind(OptionField::FileName, kFileName, 85)
+//       .TypedFileName(kFileName, ".dxf")
+//       .Requires(RequiredName::FileName, "...")
+class OptionFormRow {
+ public:
+  // `outputType` picks the extension of the file names the form forms.
+  OptionFormRow(const ui::DialogTemplate& (*layout)(), state::TranslationType type)
+      : dialogTemplate(layout), outputType(type) {}
+
+  // A bound field, in the order of the exchange.
+  OptionFormRow& Bind(OptionField field, int control, std::size_t limit) {
+    fields.push_back({field, control, limit});
+    return *this;
+  }
+  // The control of a typed output name; `extension` is appended to a typed
+  // name (null: typed names stay as they are).
+  OptionFormRow& TypedFileName(int control, const char* typedExtension) {
+    fileNameControl = control;
+    extension = typedExtension;
+    return *this;
+  }
+  // Without a typed name the name is formed from part name and sheet.
+  OptionFormRow& FormsFileName() { return Set(formsPartFileName); }
+  // What OK refuses to go without, and the refusal.
+  OptionFormRow& Requires(RequiredName name, const char* refusal) {
+    required = name;
+    requiredText = refusal;
+    return *this;
+  }
+  OptionFormRow& TrimsPartName() { return Set(trimPartName); }
+  OptionFormRow& TrimsFileName() { return Set(trimFileName); }
+  // The trimmed names are shown in the controls before the form closes (and
+  // so read back trimmed); otherwise only the formed file name comes from
+  // the trimmed part name.
+  OptionFormRow& ShowsTrimmed() { return Set(showTrimmed); }
+  // Names are formed for the typed sheet, not for sheet 1.
+  OptionFormRow& FormsForTheSheet() { return Set(sheetFromField); }
+  OptionFormRow& Checks(DestinationCheck destinationCheck) {
+    check = destinationCheck;
+    return *this;
+  }
   // Values that the translator command carries in double quotes are refused
   // when they hold one; the SAT forms hand their values to the host instead.
-  bool refuseDoubleQuotes;
-  bool folderRequired;
+  OptionFormRow& RefusesDoubleQuotes() { return Set(refuseDoubleQuotes); }
+  OptionFormRow& RequiresFolder() { return Set(folderRequired); }
+
+  const ui::DialogTemplate& (*dialogTemplate)();
+  state::TranslationType outputType;
+  std::vector<OptionBinding> fields;
+  int fileNameControl = 0;
+  const char* extension = nullptr;
+  bool formsPartFileName = false;
+  RequiredName required = RequiredName::Nothing;
+  const char* requiredText = "";
+  bool trimPartName = false;
+  bool trimFileName = false;
+  bool showTrimmed = false;
+  bool sheetFromField = false;
+  DestinationCheck check = DestinationCheck::None;
+  bool refuseDoubleQuotes = false;
+  bool folderRequired = false;
+
+ private:
+  OptionFormRow& Set(bool& flag) {
+    flag = true;
+    return *this;
+  }
 };
 
 // Our own refusal at OK of a value that the translator command carries in
@@ -135,6 +183,9 @@ class OptionsDialog : public ui::Form {
   // The output file name: typed, completed or formed at OK.
   std::string fileName;
   int sheetNumber = 0;
+  // Shown when the form opens, changed by the radio buttons and lists at
+  // once; the driver keeps them however the form ends.
+  state::FormChoices choices;
 
  protected:
   void OnInitDialog() override;

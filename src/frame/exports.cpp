@@ -88,7 +88,7 @@ void WritePartResult(const koraie::import::ImportResult& imported, char* partNam
   CopyOut(imported.partName, partName, kPartNameRoom);
   CopyOut(WithForwardSlashes(imported.path), partPath, kPathRoom);
   SetResult(sheet, imported.sheet);
-  SetResult(asciiFlag, koraie::state::Settings().outputFormat == 'A' ? 1 : 0);
+  SetResult(asciiFlag, imported.choices.outputFormat == 'A' ? 1 : 0);
 }
 
 }  // namespace
@@ -122,8 +122,8 @@ void ImportPartWSat(char* partFolder, char* partName, char* partPath, int* sheet
     }
     const bool sat = imported.outcome == BrowseOutcome::SatChosen;
     WritePartResult(imported, partName, partPath, sheet, asciiFlag);
-    SetResult(satSwitch, koraie::state::Settings().satUnits);
-    SetResult(satStandard, koraie::state::Settings().satDraftingStandard);
+    SetResult(satSwitch, imported.choices.satUnits);
+    SetResult(satStandard, imported.choices.satDraftingStandard);
     SetResult(result, sat ? KORAIE_RESULT_SAT_CHOSEN : KORAIE_RESULT_DONE);
   });
 }

@@ -105,6 +105,16 @@ bool RefusesQuotedPaths(const ImportSource& source) {
   return false;
 }
 
+// Shows `form` starting from the user's last choices, and keeps its choices
+// as the next defaults however it ends; true when it was confirmed.
+bool AskThrough(forms::OptionsDialog& form) {
+  state::TranslationSettings& settings = state::Settings();
+  form.choices = settings.choices;
+  const bool confirmed = form.DoModal() == ui::kResultOk;
+  settings.choices = form.choices;
+  return confirmed;
+}
+
 // One browser call: what it was asked for, and what it hands back.
 class ImportSession {
  public:
@@ -120,6 +130,13 @@ class ImportSession {
   bool ImportAsPart(const ImportFormat& format, const ImportSource& source,
                     const runner::RunFiles& runFiles);
   bool ChooseSatOptions(const ImportSource& source);
+  // What the browser hands back when it ends with OK.
+  void Hand(BrowseOutcome outcome, const std::string& path, const std::string& partName, int sheet) {
+    result_.outcome = outcome;
+    result_.path = path;
+    result_.partName = partName;
+    result_.sheet = sheet;
+  }
 
   ImportCall call_;
   ImportResult result_;
@@ -131,7 +148,6 @@ bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource&
                                  const runner::RunFiles& runFiles) {
   state::TranslationSettings& settings = state::Settings();
   if (RefusesQuotedPaths(source)) return false;
-  settings.translationType = format.type;
 
   forms::ImportOptionsDialog form(format.form, Services(source));
   form.sheetNumber = 1;
@@ -148,11 +164,11 @@ bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource&
       form.sheetNumber = forms::SheetNumberOf(info.sheet);
       if (!info.format.empty()) {
         settings.sourceFormat = info.format[0];
-        settings.outputFormat = info.format[0];
+        settings.choices.outputFormat = info.format[0];
       }
     }
   }
-  if (form.DoModal() != ui::kResultOk) return false;
+  if (!AskThrough(form)) return false;
 
   translation::Conversion conversion;
   conversion.translatorFolder = state::Environment().translatorFolder;
@@ -160,30 +176,30 @@ bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource&
   conversion.sourceFormat = settings.sourceFormat;
   conversion.destinationFolder = source.destinationFolder;
   conversion.outputFileName = form.fileName;
-  conversion.outputFormat = settings.outputFormat;
+  conversion.outputFormat = form.choices.outputFormat;
   conversion.partName = form.partName;
   conversion.sheet = form.sheetNumber;
   conversion.directivesPath = form.directivesPath;
-  conversion.options = {settings.allViews, settings.dxfTrace, settings.igesDraftingStandard};
+  conversion.options = {form.choices.allViews, form.choices.dxfTrace,
+                        form.choices.igesDraftingStandard};
   conversion.runFiles = runFiles;
   const runner::RunOutcome outcome = format.translate(conversion);
   forms::ShowTranslationResults(outcome, [] { return selection::ChooseResultsSavePath(); });
   if (outcome.code != runner::kTranslationDone) return false;
-  result_ = {BrowseOutcome::Imported, translation::OutputPath(conversion), conversion.partName,
-             conversion.sheet};
+  Hand(BrowseOutcome::Imported, translation::OutputPath(conversion), conversion.partName,
+       conversion.sheet);
   return true;
 }
 
 // The SAT form: the name and sheet the host gets with the file.
 bool ImportSession::ChooseSatOptions(const ImportSource& source) {
-  state::Settings().translationType = state::kImportSat;
   forms::ImportOptionsDialog form(forms::ImportFormKind::Sat, Services(source));
   form.sourceDescription = forms::FileNameDescription("SAT", source.fileName);
   form.partName = kSatPartName;
   form.sheetNumber = 1;
-  if (form.DoModal() != ui::kResultOk) return false;
-  result_ = {BrowseOutcome::SatChosen, source.path,
-             form.partName.empty() ? kSatPartName : form.partName, form.sheetNumber};
+  if (!AskThrough(form)) return false;
+  Hand(BrowseOutcome::SatChosen, source.path, form.partName.empty() ? kSatPartName : form.partName,
+       form.sheetNumber);
   return true;
 }
 
@@ -201,8 +217,7 @@ bool ImportSession::Open(const std::string& folder, const std::string& fileName)
   }
   if (kind == kSat) {
     if (call_ == ImportCall::SatFile) {
-      state::Settings().translationType = state::kImportSat;
-      result_ = {BrowseOutcome::SatChosen, source.path, std::string(), 0};
+      Hand(BrowseOutcome::SatChosen, source.path, std::string(), 0);
       return true;
     }
     // ImportPart writes no part for a SAT file: it has nothing to hand back.
@@ -254,7 +269,9 @@ ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, in
 
   forms::ImportPartDialog browser(std::move(actions));
   if (browser.DoModal() != ui::kResultOk) return ImportResult();
-  return session.Result();
+  ImportResult result = session.Result();
+  result.choices = settings.choices;
+  return result;
 }
 
 }  // namespace koraie::import

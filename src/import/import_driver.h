@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "state/translation_settings.h"
+
 namespace koraie::import {
 
 enum class ImportCall {
@@ -23,6 +25,9 @@ struct ImportResult {
   std::string path;
   std::string partName;
   int sheet = 0;
+  // The form choices as the call left them: the part's form, the SAT units
+  // and drafting standard.
+  state::FormChoices choices;
 };
 
 // The caption and texts of the refusal of a file no rule recognises.

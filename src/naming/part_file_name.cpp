@@ -73,15 +73,16 @@ std::string ApplyFileNameKey(std::string_view nameField,
   return keyed;
 }
 
-std::string MakePartFileName(std::string_view partName, int sheet) {
-  return MakePartFileName(partName, sheet, MakeTimeKey());
+std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type) {
+  return MakePartFileName(partName, sheet, type, MakeTimeKey());
 }
 
 // Every character of the base name that is not an ASCII letter or digit
 // becomes "_", not only those among the first 70: a base name can be longer
 // (a keyed name, or a long name under the plain sheet suffix), and a "/" or a
 // blank past position 70 must not reach a file name either.
-std::string MakePartFileName(std::string_view partName, int sheet, std::string_view timeKey) {
+std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type,
+                             std::string_view timeKey) {
   std::string base = BaseName(partName);
   std::replace_if(
       base.begin(), base.end(), [](char c) { return !IsAsciiLetterOrDigit(c); }, '_');
@@ -99,7 +100,7 @@ std::string MakePartFileName(std::string_view partName, int sheet, std::string_v
       limit - kExtensionRoom - std::min(suffix.size(), limit - kExtensionRoom);
   if (base.size() > baseRoom) base.resize(baseRoom);
 
-  std::string name = base + suffix + std::string(ExtensionFor(state::Settings().translationType));
+  std::string name = base + suffix + std::string(ExtensionFor(type));
   ToLowerAscii(name);
   return name;
 }

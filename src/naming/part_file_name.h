@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/environment_state.h"
+#include "state/translation_settings.h"
 
 namespace koraie::naming {
 
@@ -27,12 +28,13 @@ std::string_view ExtensionFor(int translationType);
 std::string ApplyFileNameKey(std::string_view nameField,
                              const std::vector<state::FileNameKeyRange>& ranges);
 
-// The proposed output file name of `partName` on `sheet`, following the
-// switches of state::Environment() and the extension of state::Settings().translationType,
-// in lower case and ending in the time key of now.
-std::string MakePartFileName(std::string_view partName, int sheet);
+// The proposed output file name of `partName` on `sheet` for a conversion
+// of `type`, following the switches of state::Environment(), with the
+// type's extension, in lower case and ending in the time key of now.
+std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type);
 // The same with a given time key.
-std::string MakePartFileName(std::string_view partName, int sheet, std::string_view timeKey);
+std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type,
+                             std::string_view timeKey);
 
 // A typed file name without a known extension (".kpr", ".igs", ".dxf",
 // ".vda", ".sat", ".kra" in any case), cut to 27 characters under the short name

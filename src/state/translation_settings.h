@@ -21,11 +21,9 @@ enum TranslationType : int {
   kExportProE = 9,
 };
 
-struct TranslationSettings {
-  std::string sourceFolder;       // the import browser's folder
-  std::string destinationFolder;  // the output folder of the form that is open
-  std::string lastExportFolder;
-  char sourceFormat = 0;  // 'A' ASCII, anything else binary
+// The choices an option form shows when it opens and takes at the click:
+// a choice made in a form that is then cancelled stays the next default.
+struct FormChoices {
   char outputFormat = 0;  // 'A' ASCII, anything else binary
   std::string allViews = "yes";
   char dxfTrace = 'n';
@@ -33,7 +31,14 @@ struct TranslationSettings {
   int satVersion = 6;
   int satUnits = 1;
   int satDraftingStandard = 6;
-  int translationType = kExportSat;
+};
+
+struct TranslationSettings {
+  std::string sourceFolder;       // the import browser's folder
+  std::string destinationFolder;  // the output folder of the form that is open
+  std::string lastExportFolder;   // the folder last chosen in an export form
+  char sourceFormat = 0;          // of the last part read: 'A' ASCII, anything else binary
+  FormChoices choices;
 };
 
 // The one process-wide record; only ResetAll() (tests) brings back the

@@ -111,8 +111,8 @@ runner::CommandText PartCopyCommand(const std::string& folder, const std::string
                                     const std::string& source, const std::string& output,
                                     const std::string& partName, int sheet,
                                     const std::string& logFile, const std::string& errorFile) {
-  return ConverterWithNewName(folder, code, source, "the source part path", output, partName,
-                              sheet, logFile, errorFile);
+  return ConverterWithNewName(folder, code, source, "the source part path", output, partName, sheet,
+                              logFile, errorFile);
 }
 
 runner::CommandText IgesWriterCommand(const std::string& folder, const std::string& input,
@@ -156,8 +156,8 @@ runner::CommandText DxfWriterCommand(const std::string& folder, const std::strin
 runner::CommandText DxfReaderCommand(const std::string& folder, const std::string& source,
                                      const std::string& output, char trace,
                                      const std::string& logFile, const std::string& directives) {
-  return DxfCommand(folder, "da", source, "the source file path", output,
-                    "the temporary part path", trace, logFile, directives);
+  return DxfCommand(folder, "da", source, "the source file path", output, "the temporary part path",
+                    trace, logFile, directives);
 }
 
 runner::CommandText VdaWriterCommand(const std::string& folder, const std::string& input,

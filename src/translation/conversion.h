@@ -17,17 +17,17 @@ struct TranslationOptions {
 };
 
 struct Conversion {
-  std::string translatorFolder;   // the folder of the translator programs
+  std::string translatorFolder;  // the folder of the translator programs
   std::string sourcePath;
   char sourceFormat = 'A';        // of a part source: 'A' ASCII, anything else binary
   std::string destinationFolder;  // where the output goes
   std::string outputFileName;
-  char outputFormat = 'A';        // of a part output: 'A' ASCII, anything else binary
+  char outputFormat = 'A';  // of a part output: 'A' ASCII, anything else binary
   std::string partName;
   int sheet = 1;
-  std::string directivesPath;     // empty: none chosen
+  std::string directivesPath;  // empty: none chosen
   TranslationOptions options;
-  runner::RunFiles runFiles;      // named by the front end, shown after the run
+  runner::RunFiles runFiles;  // named by the front end, shown after the run
 };
 
 // destinationFolder + separator + outputFileName.

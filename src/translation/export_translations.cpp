@@ -37,10 +37,10 @@ runner::RunOutcome RunOnAsciiSource(const Conversion& conversion, const char* wo
   std::string input = conversion.sourcePath;
   if (conversion.sourceFormat != 'A') {
     input = workFiles.Name("tempprt");
-    runner::RunOutcome converted = runner::RunTranslator(
-        PartToAsciiCommand(conversion.translatorFolder, conversion.sourcePath, input,
-                           files.logFile, files.errorFile),
-        files);
+    runner::RunOutcome converted =
+        runner::RunTranslator(PartToAsciiCommand(conversion.translatorFolder, conversion.sourcePath,
+                                                 input, files.logFile, files.errorFile),
+                              files);
     if (converted.code != runner::kTranslationDone) return converted;
   }
   const std::string output = OutputPath(conversion);

@@ -49,9 +49,9 @@ runner::RunOutcome RunSecondStep(const Conversion& conversion, SecondStep step,
     return ReportOutput(runner::RunTranslator(command, files), kPartWord, output);
   }
   const char* code = conversion.outputFormat == 'A' ? kAsciiToAscii : kAsciiToBinary;
-  const runner::CommandText command = RenamedPartCommand(
-      folder, code, input, output, conversion.partName, conversion.sheet, messageLog,
-      files.errorFile);
+  const runner::CommandText command =
+      RenamedPartCommand(folder, code, input, output, conversion.partName, conversion.sheet,
+                         messageLog, files.errorFile);
   runner::AppendToLog(files.logFile, kNameSheetNote);
   return ReportOutput(runner::RunTranslator(command, files), kPartWord, output);
 }
@@ -104,10 +104,10 @@ runner::RunOutcome TranslateVdaToPart(const Conversion& conversion) {
   naming::WorkFileGuard workFiles;
   const std::string directives = DirectivesFor(conversion, kVdaImportDirectives, workFiles);
   const std::string temporary = workFiles.Name("tempprt");
-  const runner::RunOutcome first = runner::RunTranslator(
-      VdaReaderCommand(conversion.translatorFolder, conversion.sourcePath, temporary, directives,
-                       conversion.runFiles.logFile),
-      conversion.runFiles);
+  const runner::RunOutcome first =
+      runner::RunTranslator(VdaReaderCommand(conversion.translatorFolder, conversion.sourcePath,
+                                             temporary, directives, conversion.runFiles.logFile),
+                            conversion.runFiles);
   return ContinueFromTemporary(conversion, first, temporary, SecondStep::WithNameSheet);
 }
 

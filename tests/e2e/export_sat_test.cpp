@@ -81,7 +81,7 @@ TEST_F(ExportSatTest, VersionChoiceStaysEvenWhenCancelled) {
   EXPECT_EQ(outcome.result, -1);
   EXPECT_EQ(outcome.path, "untouched");
   EXPECT_EQ(outcome.version, -99);
-  EXPECT_EQ(state::Settings().satVersion, 3);
+  EXPECT_EQ(state::Settings().choices.satVersion, 3);
 
   outcome = ExportSat("click 1\n");
   EXPECT_EQ(outcome.result, 3);

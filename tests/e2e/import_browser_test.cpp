@@ -217,7 +217,6 @@ TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
   EXPECT_TRUE(Events("message").empty());
   EXPECT_EQ(Events("open").size(), 1u);  // no option form, no results window
   EXPECT_EQ(state::Settings().destinationFolder, "/kept");
-  EXPECT_EQ(state::Settings().translationType, state::kImportSat);
 }
 
 TEST_F(ImportExportsTest, SatSwitchDecidesTheTypeTextOnly) {

@@ -32,7 +32,7 @@ std::string BaseName(const std::string& path) { return path.substr(path.find_las
 
 // The formed file name of `name` on `sheet` without time key and extension.
 std::string FormedStem(const std::string& name, int sheet) {
-  const std::string formed = naming::MakePartFileName(name, sheet, "");
+  const std::string formed = naming::MakePartFileName(name, sheet, state::kPartToPart, "");
   return formed.substr(0, formed.rfind('.'));
 }
 
@@ -63,8 +63,7 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
   const struct {
     const char* extension;
     int form;
-    int translationType;
-  } kinds[] = {{"igs", 2011, 3}, {"dxf", 2014, 5}, {"vda", 2015, 7}, {"kpr", 2016, 1}};
+  } kinds[] = {{"igs", 2011}, {"dxf", 2014}, {"vda", 2015}, {"kpr", 2016}};
   for (const auto& kind : kinds) {
     for (bool binary : {false, true}) {
       SCOPED_TRACE(std::string(kind.extension) + (binary ? " to binary" : " to ASCII"));
@@ -88,7 +87,6 @@ TEST_F(ImportPartTest, EveryKindMakesAPartThatReadsBackWithTheChosenNameSheetAnd
       EXPECT_EQ(outcome.name, "NEW ONE");
       EXPECT_EQ(outcome.sheet, 4);
       EXPECT_EQ(outcome.ascii, binary ? 0 : 1);
-      EXPECT_EQ(state::Settings().translationType, kind.translationType);
       EXPECT_EQ(outcome.path.rfind(Forward(exports + "/"), 0), 0u) << outcome.path;
       EXPECT_TRUE(StartsWith(BaseName(outcome.path), FormedStem("NEW ONE", 4))) << outcome.path;
       EXPECT_EQ(outcome.path.substr(outcome.path.size() - 4), ".kpr");
@@ -192,8 +190,8 @@ TEST_F(ImportPartTest, AsciiIgesImportRunsNoConverterAndWritesNoNote) {
 
 TEST_F(ImportPartTest, IgesFormOpensWithTheStartLineNameAndTheSettingsChoices) {
   ExchangeFile("igs", "named.igs", "GEAR WHEEL");
-  state::Settings().igesDraftingStandard = 'd';
-  state::Settings().outputFormat = 'A';
+  state::Settings().choices.igesDraftingStandard = 'd';
+  state::Settings().choices.outputFormat = 'A';
   const Outcome outcome = ImportPart(OpenAndConfirm("named.igs", 2011, "click 2070\n"), exports);
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
   const JsonValue form = Opened(2011).at(0);
@@ -246,7 +244,7 @@ TEST_F(ImportPartTest, DxfTraceAndChosenDirectivesReachTheTranslator) {
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
   EXPECT_EQ(Value(Runs().at(0), "tr"), "y");
   EXPECT_EQ(Value(Runs().at(0), "d"), directives);
-  EXPECT_EQ(state::Settings().dxfTrace, 'y') << "the next form's default";
+  EXPECT_EQ(state::Settings().choices.dxfTrace, 'y') << "the next form's default";
 }
 
 TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOne) {
@@ -274,7 +272,7 @@ TEST_F(ImportPartTest, VdaImportKeepsAChosenDirectivesFileAndDropsTheGeneratedOn
 
 TEST_F(ImportPartTest, PartCopyOpensOnTheSourcesDescriptionSheetAndForm) {
   WriteFile(incoming + Native("/housing.kpr"), ReadFile(HostPart(true, "HOUSING", 7)));
-  state::Settings().outputFormat = 'A';
+  state::Settings().choices.outputFormat = 'A';
   const Outcome outcome =
       ImportPart(OpenAndConfirm("housing.kpr", 2016, "set 2033 COPY\n"), exports);
   ASSERT_EQ(outcome.status, KORAIE_RESULT_DONE);
@@ -322,7 +320,7 @@ TEST_F(ImportPartTest, CancelledFormKeepsTheBrowserOpenAndRunsNothing) {
 TEST_F(ImportPartTest, RefusalsKeepTheFormOpen) {
   ExchangeFile("dxf", "d.dxf");
   WriteFile(exports + Native("/taken1.kpr"), "x");  // a part of that name exists
-  state::Settings().outputFormat = 'A';
+  state::Settings().choices.outputFormat = 'A';
   // Blanks only, then a name whose part exists, then a good one.
   Outcome outcome = ImportPart(
       "dblclick 2047 d.dxf\nset 2033 \"   \"\nclick 1\nanswer OK\nset 2036 10000\nset 2033 "
@@ -350,11 +348,10 @@ TEST_F(ImportPartTest, ExistingDestinationIsRefused) {
   // The formed name holds the time in seconds: parts stand under the names of
   // every second the import can take, however slow the machine.
   const long long now = static_cast<long long>(std::time(nullptr));
-  state::Settings().translationType = state::kImportDxf;  // names with its extension
   std::vector<std::string> taken;
   for (long long second = now - 1; second <= now + 60; ++second) {
     taken.push_back(exports + Native("/") +
-                    naming::MakePartFileName("SAME", 1, naming::TimeKeyFor(second)));
+                    naming::MakePartFileName("SAME", 1, state::kImportDxf, naming::TimeKeyFor(second)));
     WriteFile(taken.back(), "existing part");
   }
   const Outcome outcome =

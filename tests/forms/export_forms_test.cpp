@@ -10,22 +10,21 @@
 
 #include "forms/export_forms.h"
 #include "forms/export_templates.h"
-#include "state/translation_settings.h"
 #include "support/clean_process.h"
 #include "support/script_session.h"
 
 namespace koraie::forms {
 namespace {
 
-using namespace export_controls;
+using namespace option_controls;
 using test::ControlIn;
 using test::ScriptSession;
 
 class ExportFormsTest : public test::CleanProcessTest {
  protected:
   // Services that record what the form asked for.
-  ExportFormServices Services() {
-    ExportFormServices services;
+  OptionFormServices Services() {
+    OptionFormServices services;
     services.checkOverwriteDestination = [this](const std::string& name) {
       checked.push_back("overwrite " + name);
       return checkAnswer;
@@ -34,11 +33,7 @@ class ExportFormsTest : public test::CleanProcessTest {
       checked.push_back("new part " + name);
       return checkAnswer;
     };
-    services.selectDestinationFolder = [this] {
-      if (!folderChoice) return false;
-      state::Settings().destinationFolder = *folderChoice;
-      return true;
-    };
+    services.selectDestinationFolder = [this] { return folderChoice; };
     services.chooseDirectivesPath = [this] { return directivesChoice; };
     return services;
   }
@@ -49,29 +44,45 @@ class ExportFormsTest : public test::CleanProcessTest {
   std::optional<std::string> directivesChoice;
 };
 
-TEST_F(ExportFormsTest, FolderButtonKeepsTheChoiceEvenWhenCancelled) {
-  state::Settings().destinationFolder = "/start";
-  ExportDxfDialog form(Services());
+TEST_F(ExportFormsTest, FolderButtonShowsTheChoiceEvenWhenCancelled) {
+  ExportOptionsDialog form(ExportFormKind::Dxf, Services());
   form.destinationFolder = "/start";
   folderChoice = "/chosen";
   ScriptSession session("click 2027\ncancel\n");
   EXPECT_EQ(form.DoModal(), 2);
-  EXPECT_EQ(state::Settings().lastExportFolder, "/chosen");
+  EXPECT_EQ(form.destinationFolder, "/chosen");
   EXPECT_EQ(ControlIn(session.Events("close")[0], kDestinationFolder)["text"].string, "/chosen");
 }
 
 TEST_F(ExportFormsTest, FolderButtonWithoutChoiceChangesNothing) {
-  state::Settings().lastExportFolder = "/earlier";
-  ExportSatDialog form(Services());
+  ExportOptionsDialog form(ExportFormKind::Sat, Services());
   form.destinationFolder = "/start";
   ScriptSession session("click 2027\nclick 1\n");
   EXPECT_EQ(form.DoModal(), 1);
   EXPECT_EQ(form.destinationFolder, "/start");
-  EXPECT_EQ(state::Settings().lastExportFolder, "/earlier");
+}
+
+// The radio buttons and lists change the form's choices at the click; the
+// form opens on the choices it is given.
+TEST_F(ExportFormsTest, ChoicesOpenAsGivenAndChangeAtTheClick) {
+  ExportOptionsDialog iges(ExportFormKind::Iges, Services());
+  iges.choices.allViews = "no";
+  ScriptSession first("click 2082\ncancel\n");
+  EXPECT_EQ(iges.DoModal(), 2);
+  EXPECT_TRUE(ControlIn(first.Events("open")[0], kAllViewsNo)["checked"].boolean);
+  EXPECT_EQ(iges.choices.allViews, "yes") << "kept although cancelled";
+
+  ExportOptionsDialog sat(ExportFormKind::Sat, Services());
+  sat.choices.satVersion = 3;
+  sat.destinationFolder = "/out";
+  ScriptSession second("select 2037 0\nclick 1\n");
+  EXPECT_EQ(sat.DoModal(), 1);
+  EXPECT_EQ(ControlIn(second.Events("open")[0], kSatVersion)["selected"].Int(), 2);
+  EXPECT_EQ(sat.choices.satVersion, 1);
 }
 
 TEST_F(ExportFormsTest, DirectivesButtonFillsTheReadOnlyField) {
-  ExportVdaDialog form(Services());
+  ExportOptionsDialog form(ExportFormKind::Vda, Services());
   form.fileName = "v";
   directivesChoice = "/d/dirs.txt";
   ScriptSession session("click 2024\nclick 1\n");
@@ -80,7 +91,7 @@ TEST_F(ExportFormsTest, DirectivesButtonFillsTheReadOnlyField) {
   EXPECT_EQ(checked, std::vector<std::string>{"overwrite v.vda"});
 
   // Cancelled in the file dialog: the field keeps what it had.
-  ExportIgesDialog second(Services());
+  ExportOptionsDialog second(ExportFormKind::Iges, Services());
   second.partName = "P";
   second.directivesPath = "/kept.txt";
   directivesChoice.reset();
@@ -90,7 +101,7 @@ TEST_F(ExportFormsTest, DirectivesButtonFillsTheReadOnlyField) {
 }
 
 TEST_F(ExportFormsTest, RefusedCheckKeepsTheFormOpenWithTheCompletedName) {
-  ExportIgesDialog form(Services());
+  ExportOptionsDialog form(ExportFormKind::Iges, Services());
   form.fileName = "out.IGS";
   checkAnswer = 1;
   ScriptSession session("click 1\ncancel\n");
@@ -101,7 +112,7 @@ TEST_F(ExportFormsTest, RefusedCheckKeepsTheFormOpenWithTheCompletedName) {
 
 // A sheet number that does not validate stops the clearing of the file name.
 TEST_F(ExportFormsTest, PartNameClearsTheFileNameOnlyWhenTheFieldsRead) {
-  ExportPartCopyDialog form(Services());
+  ExportOptionsDialog form(ExportFormKind::PartCopy, Services());
   form.sheetNumber = 1;
   ScriptSession session(
       "set 2045 first\nset 2033 A\nset 2045 second\nset 2036 x\nset 2033 AB\nanswer OK\ncancel\n");
@@ -169,9 +180,9 @@ TEST_F(ExportFormsTest, EveryFormHasItsTitleButtonsAndHandlers) {
         EXPECT_TRUE(apart) << buttons[i]->id << " overlaps " << buttons[j]->id;
       }
     }
-    // Building the form registers a handler for every control it names.
+    // The form of the kind is built on the kind's template.
     ExportOptionsDialog form(c.kind, Services());
-    EXPECT_EQ(form.Kind(), c.kind);
+    EXPECT_EQ(form.Template().title, c.title);
   }
 }
 

@@ -73,36 +73,39 @@ TEST_F(ImportFormsTest, TemplatesCarryTheDocumentedTitlesAndIds) {
   EXPECT_EQ(ImportSatDialogTemplate().Find(1)->label, "Ok");
 }
 
-TEST_F(ImportFormsTest, RadiosShowAndWriteTheSharedSettingsEvenWhenCancelled) {
-  state::TranslationSettings& settings = state::Settings();
-  settings.outputFormat = 'B';
-  settings.igesDraftingStandard = 'a';
-  settings.dxfTrace = 'n';
+TEST_F(ImportFormsTest, RadiosShowAndChangeTheChoicesEvenWhenCancelled) {
+  state::FormChoices choices;
+  choices.outputFormat = 'B';
+  choices.igesDraftingStandard = 'a';
+  choices.dxfTrace = 'n';
   {
-    ImportIgesDialog form(Services());
+    ImportOptionsDialog form(ImportFormKind::Iges, Services());
+    form.choices = choices;
     ScriptSession session("click 2072\nclick 2060\ncancel\n");
     EXPECT_EQ(form.DoModal(), 2);
     const test::JsonValue open = session.Events("open").at(0);
     EXPECT_TRUE(ControlIn(open, kBinary)["checked"].boolean);
     EXPECT_TRUE(ControlIn(open, kAnsi)["checked"].boolean);
+    choices = form.choices;
   }
-  EXPECT_EQ(settings.igesDraftingStandard, 'd');
-  EXPECT_EQ(settings.outputFormat, 'A');
+  EXPECT_EQ(choices.igesDraftingStandard, 'd');
+  EXPECT_EQ(choices.outputFormat, 'A');
   {
-    ImportDxfDialog form(Services());
+    ImportOptionsDialog form(ImportFormKind::Dxf, Services());
+    form.choices = choices;
     ScriptSession session("click 2079\ncancel\n");
     EXPECT_EQ(form.DoModal(), 2);
     EXPECT_TRUE(ControlIn(session.Events("open").at(0), kAscii)["checked"].boolean);
     EXPECT_TRUE(ControlIn(session.Events("open").at(0), kTraceNo)["checked"].boolean);
+    choices = form.choices;
   }
-  EXPECT_EQ(settings.dxfTrace, 'y');
+  EXPECT_EQ(choices.dxfTrace, 'y');
 }
 
-TEST_F(ImportFormsTest, SatListsOpenOnTheSettingsAndWriteTheChosenNumbers) {
-  state::TranslationSettings& settings = state::Settings();
-  ASSERT_EQ(settings.satUnits, 1);
-  ASSERT_EQ(settings.satDraftingStandard, 6);
-  ImportSatDialog form(Services());
+TEST_F(ImportFormsTest, SatListsOpenOnTheChoicesAndTakeTheChosenNumbers) {
+  ImportOptionsDialog form(ImportFormKind::Sat, Services());
+  ASSERT_EQ(form.choices.satUnits, 1);
+  ASSERT_EQ(form.choices.satDraftingStandard, 6);
   ScriptSession session("select 2042 1\nselect 2041 0\ncancel\n");
   EXPECT_EQ(form.DoModal(), 2);
   const test::JsonValue open = session.Events("open").at(0);
@@ -115,10 +118,11 @@ TEST_F(ImportFormsTest, SatListsOpenOnTheSettingsAndWriteTheChosenNumbers) {
   EXPECT_EQ(standards["items"][0].string, " DIN ");
   EXPECT_EQ(standards["items"][1].string, " ANSI");
   EXPECT_EQ(standards["selected"].Int(), 1);
-  EXPECT_EQ(settings.satUnits, 2);
-  EXPECT_EQ(settings.satDraftingStandard, 1);
+  EXPECT_EQ(form.choices.satUnits, 2);
+  EXPECT_EQ(form.choices.satDraftingStandard, 1);
 
-  ImportSatDialog again(Services());
+  ImportOptionsDialog again(ImportFormKind::Sat, Services());
+  again.choices = form.choices;
   ScriptSession second("cancel\n");
   again.DoModal();
   EXPECT_EQ(ControlIn(second.Events("open").at(0), kSatStandard)["selected"].Int(), 0);
@@ -126,7 +130,7 @@ TEST_F(ImportFormsTest, SatListsOpenOnTheSettingsAndWriteTheChosenNumbers) {
 }
 
 TEST_F(ImportFormsTest, SatFormAcceptsAnEmptyNameWithoutAnyCheck) {
-  ImportSatDialog form(Services());
+  ImportOptionsDialog form(ImportFormKind::Sat, Services());
   form.partName = "FROM SAT";
   ScriptSession session("set 2046 \"\"\nclick 1\n");
   EXPECT_EQ(form.DoModal(), 1);
@@ -136,7 +140,6 @@ TEST_F(ImportFormsTest, SatFormAcceptsAnEmptyNameWithoutAnyCheck) {
 }
 
 TEST_F(ImportFormsTest, PartFormsRequireANameAndFormTheFileNameFromTheTrimmedOne) {
-  state::Settings().translationType = state::kImportDxf;
   for (ImportFormKind kind : kPartForms) {
     SCOPED_TRACE(static_cast<int>(kind));
     checked.clear();
@@ -150,6 +153,7 @@ TEST_F(ImportFormsTest, PartFormsRequireANameAndFormTheFileNameFromTheTrimmedOne
     EXPECT_EQ(messages[0]["icon"].string, "stop");
     ASSERT_EQ(checked.size(), 1u);
     EXPECT_EQ(checked[0].rfind("gear_12", 0), 0u) << checked[0];
+    EXPECT_EQ(checked[0].substr(checked[0].size() - 4), ".kpr");
     EXPECT_EQ(form.fileName, checked[0]);
     EXPECT_EQ(form.partName, "  GEAR");  // handed back as typed
     EXPECT_EQ(form.sheetNumber, 12);
@@ -157,7 +161,7 @@ TEST_F(ImportFormsTest, PartFormsRequireANameAndFormTheFileNameFromTheTrimmedOne
 }
 
 TEST_F(ImportFormsTest, RefusedDestinationKeepsTheFormOpenAndTheNextOkFormsAnew) {
-  ImportVdaDialog form(Services());
+  ImportOptionsDialog form(ImportFormKind::Vda, Services());
   checkAnswer = 1;
   ScriptSession session("set 2033 ONE\nclick 1\nset 2033 TWO\nclick 1\ncancel\n");
   EXPECT_EQ(form.DoModal(), 2);
@@ -182,7 +186,7 @@ TEST_F(ImportFormsTest, SheetOutOfRangeIsRefusedInEveryForm) {
 }
 
 TEST_F(ImportFormsTest, DirectivesButtonFillsTheReadOnlyField) {
-  ImportIgesDialog form(Services());
+  ImportOptionsDialog form(ImportFormKind::Iges, Services());
   directivesChoice = "/d/dirs.txt";
   ScriptSession session("click 2024\nset 2033 N\nclick 1\n");
   EXPECT_EQ(form.DoModal(), 1);
@@ -190,7 +194,7 @@ TEST_F(ImportFormsTest, DirectivesButtonFillsTheReadOnlyField) {
 }
 
 TEST_F(ImportFormsTest, NameWithADoubleQuoteIsRefused) {
-  ImportDxfDialog form(Services());
+  ImportOptionsDialog form(ImportFormKind::Dxf, Services());
   ScriptSession session("set 2033 \"A\\\"B\"\nclick 1\nanswer OK\ncancel\n");
   EXPECT_EQ(form.DoModal(), 2);
   const std::vector<test::JsonValue> messages = session.Events("message");

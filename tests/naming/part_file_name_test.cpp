@@ -28,14 +28,13 @@ struct Switches {
 
 class NamingTest : public test::CleanProcessTest {
  protected:
-  static void Apply(const Switches& switches, int translationType) {
+  static void Apply(const Switches& switches) {
     state::EnvironmentState& env = state::Environment();
     env.nameKeyActive = switches.keyActive ? 1 : 0;
     env.fileNameKey = switches.key;
     env.noHashCode = switches.plainSuffix ? 1 : 0;
     env.nameLengthLimit =
         switches.plainSuffix ? state::kPlainSuffixNameLengthLimit : state::kShortNameLengthLimit;
-    state::Settings().translationType = translationType;
   }
 };
 
@@ -57,7 +56,7 @@ TEST_F(NamingTest, MakePartFileNameCases) {
   struct Case {
     std::string partName;
     int sheet;
-    int type;
+    state::TranslationType type;
     Switches switches;
     std::string expected;
   };
@@ -92,35 +91,35 @@ TEST_F(NamingTest, MakePartFileNameCases) {
        "abcjk_1gjdgxs.kpr"},
   };
   for (const Case& c : cases) {
-    Apply(c.switches, c.type);
-    EXPECT_EQ(MakePartFileName(c.partName, c.sheet, kKey), c.expected) << c.partName;
+    Apply(c.switches);
+    EXPECT_EQ(MakePartFileName(c.partName, c.sheet, c.type, kKey), c.expected) << c.partName;
   }
 }
 
 TEST_F(NamingTest, PlainSuffixNamesStopAt87Characters) {
-  Apply(Switches{false, {}, true}, state::kExportIges);
+  Apply(Switches{false, {}, true});
   std::string longName(200, 'Q');
   longName[72] = '/';  // past the 70 characters of a stored part name
   // The base gives way so that suffix and extension stay whole.
-  EXPECT_EQ(MakePartFileName(longName, 12, kKey), std::string(72, 'q') + "_q" + "_sheet_12.igs");
-  EXPECT_EQ(MakePartFileName(longName, 12, kKey).size(), kFormedNameLimit);
+  EXPECT_EQ(MakePartFileName(longName, 12, state::kExportIges, kKey), std::string(72, 'q') + "_q" + "_sheet_12.igs");
+  EXPECT_EQ(MakePartFileName(longName, 12, state::kExportIges, kKey).size(), kFormedNameLimit);
   // A name that fits is left whole.
-  EXPECT_EQ(MakePartFileName(std::string(74, 'Q'), 12, kKey).size(), kFormedNameLimit);
+  EXPECT_EQ(MakePartFileName(std::string(74, 'Q'), 12, state::kExportIges, kKey).size(), kFormedNameLimit);
 }
 
 TEST_F(NamingTest, KeyedNameBeyond70CharactersIsCleanedToo) {
   // 24 ranges of the whole name select far more than the keyed field holds.
   Ranges whole(24, FileNameKeyRange{1, 70});
-  Apply(Switches{true, whole, true}, state::kPartToPart);
-  const std::string name = MakePartFileName("A B", 1, kKey);
+  Apply(Switches{true, whole, true});
+  const std::string name = MakePartFileName("A B", 1, state::kPartToPart, kKey);
   // The field: "A B" and 67 blanks, then "A B" again and 12 blanks (trimmed).
   EXPECT_EQ(name, "a_b" + std::string(67, '_') + "a_b_sheet_1.kpr");
 }
 
 TEST_F(NamingTest, UsesTheCurrentTimeKey) {
-  Apply(Switches{}, state::kExportDxf);
+  Apply(Switches{});
   const long long before = platform::NowSeconds();
-  const std::string name = MakePartFileName("Plate", 4);
+  const std::string name = MakePartFileName("Plate", 4, state::kExportDxf);
   const long long after = platform::NowSeconds();
   EXPECT_TRUE(name == "plate_4" + TimeKeyFor(before) + ".dxf" ||
               name == "plate_4" + TimeKeyFor(after) + ".dxf")
@@ -173,7 +172,7 @@ TEST_F(NamingTest, StripKnownExtensionCases) {
       {long95, true, long95.substr(0, 89)},
   };
   for (const Case& c : cases) {
-    Apply(Switches{false, {}, c.plainSuffix}, state::kPartToPart);
+    Apply(Switches{false, {}, c.plainSuffix});
     EXPECT_EQ(StripKnownExtension(c.typed), c.expected) << c.typed;
   }
 }

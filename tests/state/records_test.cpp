@@ -12,14 +12,13 @@ namespace {
 TEST(TranslationSettings, ResetRestoresInitialValues) {
   TranslationSettings& s = Settings();
   s.sourceFolder = s.destinationFolder = s.lastExportFolder = "x";
-  s.sourceFormat = s.outputFormat = 'A';
-  s.allViews = "no";
-  s.dxfTrace = 'y';
-  s.igesDraftingStandard = 'd';
-  s.satVersion = 2;
-  s.satUnits = 3;
-  s.satDraftingStandard = 1;
-  s.translationType = kExportDxf;
+  s.sourceFormat = s.choices.outputFormat = 'A';
+  s.choices.allViews = "no";
+  s.choices.dxfTrace = 'y';
+  s.choices.igesDraftingStandard = 'd';
+  s.choices.satVersion = 2;
+  s.choices.satUnits = 3;
+  s.choices.satDraftingStandard = 1;
 
   ResetAll();
   const TranslationSettings& r = Settings();
@@ -27,14 +26,13 @@ TEST(TranslationSettings, ResetRestoresInitialValues) {
   EXPECT_EQ(r.destinationFolder, "");
   EXPECT_EQ(r.lastExportFolder, "");
   EXPECT_EQ(r.sourceFormat, 0);
-  EXPECT_EQ(r.outputFormat, 0);
-  EXPECT_EQ(r.allViews, "yes");
-  EXPECT_EQ(r.dxfTrace, 'n');
-  EXPECT_EQ(r.igesDraftingStandard, 'a');
-  EXPECT_EQ(r.satVersion, 6);
-  EXPECT_EQ(r.satUnits, 1);
-  EXPECT_EQ(r.satDraftingStandard, 6);
-  EXPECT_EQ(r.translationType, kExportSat);
+  EXPECT_EQ(r.choices.outputFormat, 0);
+  EXPECT_EQ(r.choices.allViews, "yes");
+  EXPECT_EQ(r.choices.dxfTrace, 'n');
+  EXPECT_EQ(r.choices.igesDraftingStandard, 'a');
+  EXPECT_EQ(r.choices.satVersion, 6);
+  EXPECT_EQ(r.choices.satUnits, 1);
+  EXPECT_EQ(r.choices.satDraftingStandard, 6);
 }
 
 TEST(EnvironmentState, ResetRestoresValuesAtLoad) {

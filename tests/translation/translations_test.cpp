@@ -47,8 +47,8 @@ TEST_F(Translations, VdaWithoutDirectivesWritesTheStandardOnesForTheRun) {
   // A translator that keeps a copy of the directives it was given.
   const std::string copy = folder.File("directives seen");
   MakeHostTreeWith(folder.File("tree"), "zarizaro",
-                   "for a; do case \"$a\" in d=*) cp \"${a#d=}\" '" + copy + "';; esac; done\nexec '" +
-                       StandInPath("zarizaro") + "' \"$@\"");
+                   "for a; do case \"$a\" in d=*) cp \"${a#d=}\" '" + copy +
+                       "';; esac; done\nexec '" + StandInPath("zarizaro") + "' \"$@\"");
   conversion.translatorFolder = folder.File("tree") + "/bin";
   conversion.outputFileName = "out.vda";
 
@@ -63,8 +63,8 @@ TEST_F(Translations, VdaWithoutDirectivesWritesTheStandardOnesForTheRun) {
   EXPECT_EQ(directives.rfind("d=" + process.WorkFolder() + "/tvda", 0), 0u) << directives;
   EXPECT_EQ(directives.substr(directives.size() - 4), ".txt");
   EXPECT_FALSE(platform::PathExists(directives.substr(2))) << "deleted after the run";
-  EXPECT_EQ(outcome.statusText, "VDA File generated.......\r\nLocation = " +
-                                    folder.File("dst/out.vda") + "\r\n\r\n");
+  EXPECT_EQ(outcome.statusText,
+            "VDA File generated.......\r\nLocation = " + folder.File("dst/out.vda") + "\r\n\r\n");
   EXPECT_EQ(outcome.commandLine.rfind(conversion.translatorFolder + "/zarizaro i=", 0), 0u)
       << outcome.commandLine;
   EXPECT_EQ(outcome.files.logFile, conversion.runFiles.logFile);

@@ -17,10 +17,10 @@ namespace koraie::test {
 namespace {
 
 // An export form filled as the driver fills it for a sample part.
-template <typename Dialog>
-FormCase ExportFormCase(int templateId) {
-  return {templateId, [] {
-            auto form = std::make_unique<Dialog>(forms::ExportFormServices());
+FormCase ExportFormCase(int templateId, forms::ExportFormKind kind) {
+  return {templateId, [kind] {
+            auto form =
+                std::make_unique<forms::ExportOptionsDialog>(kind, forms::OptionFormServices());
             form->sourceDescription =
                 " Part Name: \n   BRACKET ASSY\n Sheet = 2\n Format = ASCII \n"
                 " Date =  7/14/2025\n Time = 14:35\n";
@@ -34,10 +34,11 @@ FormCase ExportFormCase(int templateId) {
 }
 
 // An import form filled as the browser fills it for a sample file.
-template <typename Dialog>
-FormCase ImportFormCase(int templateId, const std::string& description) {
-  return {templateId, [description] {
-            auto form = std::make_unique<Dialog>(forms::OptionFormServices());
+FormCase ImportFormCase(int templateId, forms::ImportFormKind kind,
+                        const std::string& description) {
+  return {templateId, [kind, description] {
+            auto form =
+                std::make_unique<forms::ImportOptionsDialog>(kind, forms::OptionFormServices());
             form->sourceDescription = description;
             form->partName = "BRACKET ASSY";
             form->sheetNumber = 1;
@@ -85,23 +86,22 @@ std::vector<FormCase> EveryForm(const std::string& folder) {
          form->resultsText = text + "\r\nTranslator returned status = 4.....\r\n\r\n";
          return std::unique_ptr<ui::Form>(std::move(form));
        }},
-      ExportFormCase<forms::ExportIgesDialog>(forms::kExportIgesDialogId),
-      ExportFormCase<forms::ExportProEDialog>(forms::kExportProEDialogId),
-      ExportFormCase<forms::ExportDxfDialog>(forms::kExportDxfDialogId),
-      ExportFormCase<forms::ExportVdaDialog>(forms::kExportVdaDialogId),
-      ExportFormCase<forms::ExportPartCopyDialog>(forms::kExportPartCopyDialogId),
-      ExportFormCase<forms::ExportSatDialog>(forms::kExportSatDialogId),
-      ImportFormCase<forms::ImportIgesDialog>(forms::kImportIgesDialogId,
+      ExportFormCase(forms::kExportIgesDialogId, forms::ExportFormKind::Iges),
+      ExportFormCase(forms::kExportProEDialogId, forms::ExportFormKind::ProE),
+      ExportFormCase(forms::kExportDxfDialogId, forms::ExportFormKind::Dxf),
+      ExportFormCase(forms::kExportVdaDialogId, forms::ExportFormKind::Vda),
+      ExportFormCase(forms::kExportPartCopyDialogId, forms::ExportFormKind::PartCopy),
+      ExportFormCase(forms::kExportSatDialogId, forms::ExportFormKind::Sat),
+      ImportFormCase(forms::kImportIgesDialogId, forms::ImportFormKind::Iges,
                                               " IGES File Name:\n   bracket assy.igs\n"),
-      ImportFormCase<forms::ImportDxfDialog>(forms::kImportDxfDialogId,
+      ImportFormCase(forms::kImportDxfDialogId, forms::ImportFormKind::Dxf,
                                              " DXF File Name:\n   bracket assy.dxf\n"),
-      ImportFormCase<forms::ImportVdaDialog>(forms::kImportVdaDialogId,
+      ImportFormCase(forms::kImportVdaDialogId, forms::ImportFormKind::Vda,
                                              " VDA File Name:\n   bracket assy.vda\n"),
-      ImportFormCase<forms::ImportPartCopyDialog>(
-          forms::kImportPartCopyDialogId,
+      ImportFormCase(forms::kImportPartCopyDialogId, forms::ImportFormKind::PartCopy,
           " File Name: \n   bracket.kpr\n Part Name: \n   BRACKET ASSY\n Sheet = 2\n"
           " Format = Binary\n Date =  7/14/2025\n Time = 14:35\n"),
-      ImportFormCase<forms::ImportSatDialog>(forms::kImportSatDialogId,
+      ImportFormCase(forms::kImportSatDialogId, forms::ImportFormKind::Sat,
                                              " SAT File Name:\n   body.sat\n"),
       {forms::kReleaseInfoDialogId,
        [] { return std::unique_ptr<ui::Form>(std::make_unique<releaseinfo::ReleaseInfoViewer>()); }},
