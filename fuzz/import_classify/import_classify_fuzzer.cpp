@@ -5,7 +5,6 @@
 
 #include "fuzz_input_file.h"
 #include "import/file_recognition.h"
-#include "state/import_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const koraie::fuzz::FuzzInputFolder folder;
@@ -15,17 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          size < koraie::import::kClassifyReadLimit ? size
                                                                    : koraie::import::kClassifyReadLimit);
 
-  const int kind = koraie::import::ClassifyImportFile(path);
-  if (kind < koraie::import::kNotImportable || kind > koraie::import::kSat ||
-      kind == koraie::import::kSat) {
-    __builtin_trap();  // a file not named .sat is never a SAT file
-  }
+  using koraie::import::ImportKind;
+  const ImportKind kind = koraie::import::ClassifyImportFile(path);
+  if (kind == ImportKind::Sat) __builtin_trap();  // a file not named .sat is never a SAT file
   // What the first lines decide, the file decides the same way.
-  const int byLines = koraie::import::ClassifyLeadingLines(head);
-  if (byLines != koraie::import::kNotImportable && byLines != kind) __builtin_trap();
+  const ImportKind byLines = koraie::import::ClassifyLeadingLines(head);
+  if (byLines != ImportKind::NotImportable && byLines != kind) __builtin_trap();
 
-  koraie::state::Import().satListed = size % 2 == 0;
-  const koraie::import::FileType type = koraie::import::FileTypeByExtension(path);
-  if (type.code != koraie::import::kPlainFile || type.typeText != "File") __builtin_trap();
+  const koraie::import::SatListing listing = size % 2 == 0 ? koraie::import::SatListing::Listed
+                                                           : koraie::import::SatListing::Hidden;
+  const koraie::import::FileType type = koraie::import::FileTypeByExtension(path, listing);
+  if (type.code != koraie::import::ListedType::Plain || type.typeText != "File") __builtin_trap();
   return 0;
 }

@@ -93,12 +93,12 @@ forms::OptionFormServices Services(OutputFolder& output, const ExportSource& sou
                                                 source.path);
   };
   services.selectDestinationFolder = [&output]() -> std::optional<std::string> {
-    // The selection works on the settings' destination folder.
-    state::Settings().destinationFolder = output.folder;
-    if (!selection::SelectFolderInto(selection::FolderBuffer::Destination)) return std::nullopt;
-    output.folder = state::Settings().destinationFolder;
+    std::optional<std::string> chosen =
+        selection::ChooseFolderFrom(selection::FolderBuffer::Destination, output.folder);
+    if (!chosen) return std::nullopt;
+    output.folder = *chosen;
     output.chosen = true;
-    return output.folder;
+    return chosen;
   };
   services.chooseDirectivesPath = [] { return selection::ChooseDirectivesPath(); };
   return services;

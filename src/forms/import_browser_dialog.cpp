@@ -73,7 +73,6 @@ std::vector<std::string> ImportPartDialog::HistoryEntries() const {
 }
 
 void ImportPartDialog::ShowFolderInHistory() {
-  const std::string& folder = state::Settings().sourceFolder;
   int at = FindHistoryEntry(HistoryEntries(), folder);
   if (at < 0) at = InsertItem(kHistoryList, 0, folder);
   SelectItem(kHistoryList, at);
@@ -81,13 +80,15 @@ void ImportPartDialog::ShowFolderInHistory() {
 
 void ImportPartDialog::ScanImportFolder() {
   SetSortIndicator(kFileList, -1, true);
-  SetRows(kFileList, actions_.scan ? actions_.scan(state::Settings().sourceFolder)
-                                   : std::vector<ui::ListRow>());
+  SetRows(kFileList, actions_.scan ? actions_.scan(folder) : std::vector<ui::ListRow>());
 }
 
 void ImportPartDialog::BrowseImportFolder() {
-  if (!actions_.chooseFolder || !actions_.chooseFolder()) return;
-  state::Import().lastImportFolder = state::Settings().sourceFolder;
+  if (!actions_.chooseFolder) return;
+  const std::optional<std::string> chosen = actions_.chooseFolder(folder);
+  if (!chosen) return;
+  folder = *chosen;
+  folderChosen = true;
   ShowFolderInHistory();
   state::UserSettings().WriteProfileStrings(state::kImportExportSection,
                                             FolderHistoryValues(HistoryEntries()));
@@ -97,9 +98,8 @@ void ImportPartDialog::BrowseImportFolder() {
 void ImportPartDialog::SelectHistoryFolder(int index) {
   const std::vector<ui::ListItem>& items = Control(kHistoryList).items;
   if (index < 0 || index >= static_cast<int>(items.size())) return;
-  const std::string folder = items[static_cast<std::size_t>(index)].text;
-  state::Settings().sourceFolder = folder;
-  state::Import().lastImportFolder = folder;
+  folder = items[static_cast<std::size_t>(index)].text;
+  folderChosen = true;
   if (index != 0) {
     RemoveItem(kHistoryList, index);
     InsertItem(kHistoryList, 0, folder);
@@ -112,16 +112,15 @@ void ImportPartDialog::SortByColumn(int column) {
   if (!actions_.sort || column < 0 || column >= static_cast<int>(std::size(kDefaultColumnWidths))) {
     return;
   }
-  const bool ascending = state::Import().sortAscending[static_cast<std::size_t>(column)];
   // The selection moves with its rows.
   std::set<std::int64_t> selected;
   for (const ui::ListRow& row : Control(kFileList).rows) {
     if (row.selected) selected.insert(row.data);
   }
-  std::vector<ui::ListRow> rows = actions_.sort(column);
-  for (ui::ListRow& row : rows) row.selected = selected.count(row.data) > 0;
-  SetRows(kFileList, std::move(rows));
-  SetSortIndicator(kFileList, column, ascending);
+  SortedRows sorted = actions_.sort(column);
+  for (ui::ListRow& row : sorted.rows) row.selected = selected.count(row.data) > 0;
+  SetRows(kFileList, std::move(sorted.rows));
+  SetSortIndicator(kFileList, column, sorted.ascending);
 }
 
 void ImportPartDialog::OpenSelectedFile() {
@@ -130,7 +129,7 @@ void ImportPartDialog::OpenSelectedFile() {
   const ui::ListRow& row = Control(kFileList).rows[static_cast<std::size_t>(selected.front())];
   if (row.cells.empty()) return;
   const std::string fileName = row.cells.front();
-  if (actions_.openFile(fileName)) EndDialog(ui::kResultOk);
+  if (actions_.openFile(folder, fileName)) EndDialog(ui::kResultOk);
 }
 
 void ImportPartDialog::ResetColumnWidths() {

@@ -72,8 +72,8 @@ std::string WithForwardSlashes(std::string path) {
   return path;
 }
 
-bool ChooseImportFolder() {
-  return koraie::selection::SelectFolderInto(koraie::selection::FolderBuffer::Source);
+std::optional<std::string> ChooseImportFolder(const std::string& current) {
+  return koraie::selection::ChooseFolderFrom(koraie::selection::FolderBuffer::Source, current);
 }
 
 koraie::import::ImportResult BrowseForImport(koraie::import::ImportCall call, const char* folder,

@@ -8,7 +8,6 @@
 #include "naming/fields.h"
 #include "platform/environment.h"
 #include "platform/files.h"
-#include "state/import_state.h"
 
 namespace koraie::import {
 
@@ -61,8 +60,8 @@ void ImportBrowserModel::Scan(const std::string& folder) {
   const std::string prefix = naming::JoinPath(folder, "");
   if (!platform::ListFolderFiles(prefix, files)) return;
   for (platform::FolderFile& file : files) {
-    FileType type = FileTypeOfExistingFile(prefix + file.name, file.special);
-    if (type.code == kNotListed) continue;
+    FileType type = FileTypeOfExistingFile(prefix + file.name, file.special, satListing_);
+    if (type.code == ListedType::NotListed) continue;
     ListedFile record;
     record.name = std::move(file.name);
     record.sizeKb = SizeInKb(file.size);
@@ -76,15 +75,15 @@ void ImportBrowserModel::Scan(const std::string& folder) {
   std::iota(order_.begin(), order_.end(), std::size_t{0});
 }
 
-void ImportBrowserModel::SortByColumn(int column) {
-  if (column < 0 || column >= kBrowserColumns) return;
-  auto& directions = state::Import().sortAscending;
-  const bool ascending = directions[static_cast<std::size_t>(column)];
+bool ImportBrowserModel::SortByColumn(int column) {
+  if (column < 0 || column >= kBrowserColumns) return true;
+  const bool ascending = directions_[static_cast<std::size_t>(column)];
   std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
     return CompareListedFiles(records_[a], records_[b], column, ascending) < 0;
   });
-  directions.fill(true);
-  directions[static_cast<std::size_t>(column)] = !ascending;
+  directions_.fill(true);
+  directions_[static_cast<std::size_t>(column)] = !ascending;
+  return ascending;
 }
 
 std::vector<std::string> ImportBrowserModel::Cells(std::size_t record) const {

@@ -1,9 +1,12 @@
 #pragma once
 // The rows of the import browser: what one folder holds, file by file, and
 // their order. Kept apart from the form, which only shows them.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "import/file_recognition.h"
 
 namespace koraie::import {
 
@@ -41,16 +44,28 @@ std::string FormatFileTime(long long seconds);
 // all others in both directions.
 int CompareListedFiles(const ListedFile& a, const ListedFile& b, int column, bool ascending);
 
+// The direction of the next sort of each column: true ascending.
+using SortDirections = std::array<bool, kBrowserColumns>;
+constexpr SortDirections kAllAscending = {true, true, true, true, true};
+
 class ImportBrowserModel {
  public:
+  // `directions` are those the previous browser left: a column clicked in one
+  // browser call goes on in the next.
+  explicit ImportBrowserModel(SatListing satListing = SatListing::Hidden,
+                              const SortDirections& directions = kAllAscending)
+      : satListing_(satListing), directions_(directions) {}
+
   // Lists the files of `folder` (not its folders) in the order the system
   // gives them. A folder that cannot be read gives no rows.
   void Scan(const std::string& folder);
 
-  // Sorts the rows by `column` in its current direction (the import state's
-  // sortAscending), then turns that direction over and sets every other
-  // column back to ascending. Files that compare equal keep their order.
-  void SortByColumn(int column);
+  // Sorts the rows by `column` in its current direction, then turns that
+  // direction over and sets every other column back to ascending. Files that
+  // compare equal keep their order. The direction used; ascending for a
+  // column that does not exist.
+  bool SortByColumn(int column);
+  const SortDirections& Directions() const { return directions_; }
 
   const std::vector<ListedFile>& Records() const { return records_; }
   // Record indexes in the order shown.
@@ -59,6 +74,8 @@ class ImportBrowserModel {
   std::vector<std::string> Cells(std::size_t record) const;
 
  private:
+  SatListing satListing_;
+  SortDirections directions_;
   std::vector<ListedFile> records_;
   std::vector<std::size_t> order_;
 };

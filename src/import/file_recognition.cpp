@@ -5,7 +5,6 @@
 
 #include "partfile/part_info.h"
 #include "platform/files.h"
-#include "state/import_state.h"
 
 namespace koraie::import {
 
@@ -169,67 +168,68 @@ bool IsVda(const std::string& first) {
 }
 
 // What the first two lines say: a kind, or that the bytes end before the
-// second line (nothing), or kNotImportable when no line rule holds.
-std::optional<int> KindByFirstLines(std::string_view head) {
+// second line (nothing), or ImportKind::NotImportable when no line rule holds.
+std::optional<ImportKind> KindByFirstLines(std::string_view head) {
   HeadLines lines(head);
   const std::optional<std::string> first = NextFirstLine(lines);
   const std::optional<std::string> second = NextFirstLine(lines);
   if (!first || !second) return std::nullopt;
-  if (IsIges(*first, *second)) return kIges;
-  if (IsDxf(*first, *second) || IsDxfAfterComments(head)) return kDxf;
-  if (IsVda(*first)) return kVdaFs;
-  return kNotImportable;
+  if (IsIges(*first, *second)) return ImportKind::Iges;
+  if (IsDxf(*first, *second) || IsDxfAfterComments(head)) return ImportKind::Dxf;
+  if (IsVda(*first)) return ImportKind::VdaFs;
+  return ImportKind::NotImportable;
 }
 
-FileType Listed(int code, const char* typeText) { return FileType{code, typeText, std::string()}; }
+FileType Listed(ListedType code, const char* typeText) { return FileType{code, typeText, std::string()}; }
 
 }  // namespace
 
-FileType FileTypeByExtension(const std::string& path) {
+FileType FileTypeByExtension(const std::string& path, SatListing satListing) {
   platform::FileStatus status;
   if (platform::GetFileStatus(path, status) != 0) return FileType{};
-  return FileTypeOfExistingFile(path, platform::IsSpecialFile(path));
+  return FileTypeOfExistingFile(path, platform::IsSpecialFile(path), satListing);
 }
 
-FileType FileTypeOfExistingFile(const std::string& path, bool special) {
-  const state::ImportState& import = state::Import();
-  if (import.satListed && EndsWithNoCase(path, ".sat")) return Listed(kSatFile, "SAT File");
-  if (import.satOnly) return FileType{};
+FileType FileTypeOfExistingFile(const std::string& path, bool special, SatListing satListing) {
+  if (satListing != SatListing::Hidden && EndsWithNoCase(path, ".sat")) {
+    return Listed(ListedType::Sat, "SAT File");
+  }
+  if (satListing == SatListing::Only) return FileType{};
   if (EndsWithNoCase(path, ".kpr")) {
-    FileType type = Listed(kPartFile, "KoraVKT Part");
+    FileType type = Listed(ListedType::Part, "KoraVKT Part");
     partfile::PartInfo info;
     if (!special && partfile::GetPartInfo(path, info) == 0) {
       type.partText = info.partName + "/" + info.sheet;
     }
     return type;
   }
-  if (EndsWithNoCase(path, ".igs")) return Listed(kIgesFile, "IGS File");
-  if (EndsWithNoCase(path, ".dxf")) return Listed(kDxfFile, "DXF File");
-  if (EndsWithNoCase(path, ".vda")) return Listed(kVdaFile, "VDA File");
-  return Listed(kPlainFile, "File");
+  if (EndsWithNoCase(path, ".igs")) return Listed(ListedType::Iges, "IGS File");
+  if (EndsWithNoCase(path, ".dxf")) return Listed(ListedType::Dxf, "DXF File");
+  if (EndsWithNoCase(path, ".vda")) return Listed(ListedType::Vda, "VDA File");
+  return Listed(ListedType::Plain, "File");
 }
 
-int ClassifyLeadingLines(std::string_view head) {
-  return KindByFirstLines(head).value_or(kNotImportable);
+ImportKind ClassifyLeadingLines(std::string_view head) {
+  return KindByFirstLines(head).value_or(ImportKind::NotImportable);
 }
 
-int ClassifyImportFile(const std::string& path) {
+ImportKind ClassifyImportFile(const std::string& path) {
   // Only a regular file that can be read is imported: one that vanished,
   // became a folder, a device or a pipe, or lost its read permission since
   // it was listed is refused.
   platform::FileStatus status;
   if (platform::GetFileStatus(path, status) != 0 || !platform::IsRegularFile(path) ||
       !status.readable) {
-    return kNotImportable;
+    return ImportKind::NotImportable;
   }
-  if (EndsWithNoCase(path, ".sat")) return kSat;
+  if (EndsWithNoCase(path, ".sat")) return ImportKind::Sat;
   std::string head;
-  if (platform::ReadFileHead(path, kClassifyReadLimit, head) != 0) return kNotImportable;
-  const std::optional<int> kind = KindByFirstLines(head);
-  if (!kind) return kNotImportable;
-  if (*kind != kNotImportable) return *kind;
+  if (platform::ReadFileHead(path, kClassifyReadLimit, head) != 0) return ImportKind::NotImportable;
+  const std::optional<ImportKind> kind = KindByFirstLines(head);
+  if (!kind) return ImportKind::NotImportable;
+  if (*kind != ImportKind::NotImportable) return *kind;
   partfile::PartInfo info;
-  return partfile::GetPartInfo(path, info) == 0 ? kVktPart : kNotImportable;
+  return partfile::GetPartInfo(path, info) == 0 ? ImportKind::VktPart : ImportKind::NotImportable;
 }
 
 }  // namespace koraie::import

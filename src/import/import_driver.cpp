@@ -48,7 +48,7 @@ void ShowError(const std::string& text) {
 // One kind of file that becomes a VKT Part: the kind the browser tells, the
 // form that asks for the part, and the translation that makes it.
 struct ImportFormat {
-  int kind;
+  ImportKind kind;
   state::TranslationType type;  // picks the extension of formed names
   forms::ImportFormKind form;
   const char* word;             // of the description " IGES File Name:\n   %s\n"; null: a part file
@@ -56,15 +56,15 @@ struct ImportFormat {
 };
 
 const ImportFormat kFormats[] = {
-    {kIges, state::kImportIges, forms::ImportFormKind::Iges, "IGES",
+    {ImportKind::Iges, state::kImportIges, forms::ImportFormKind::Iges, "IGES",
      translation::TranslateIgesToPart},
-    {kDxf, state::kImportDxf, forms::ImportFormKind::Dxf, "DXF", translation::TranslateDxfToPart},
-    {kVdaFs, state::kImportVda, forms::ImportFormKind::Vda, "VDA", translation::TranslateVdaToPart},
-    {kVktPart, state::kPartToPart, forms::ImportFormKind::PartCopy, nullptr,
+    {ImportKind::Dxf, state::kImportDxf, forms::ImportFormKind::Dxf, "DXF", translation::TranslateDxfToPart},
+    {ImportKind::VdaFs, state::kImportVda, forms::ImportFormKind::Vda, "VDA", translation::TranslateVdaToPart},
+    {ImportKind::VktPart, state::kPartToPart, forms::ImportFormKind::PartCopy, nullptr,
      translation::TranslatePartToPart},
 };
 
-const ImportFormat* FormatOf(int kind) {
+const ImportFormat* FormatOf(ImportKind kind) {
   for (const ImportFormat& format : kFormats) {
     if (format.kind == kind) return &format;
   }
@@ -118,7 +118,9 @@ bool AskThrough(forms::OptionsDialog& form) {
 // One browser call: what it was asked for, and what it hands back.
 class ImportSession {
  public:
-  explicit ImportSession(ImportCall call) : call_(call) {}
+  // `destinationFolder`: where parts go; empty, beside their source.
+  ImportSession(ImportCall call, std::string destinationFolder)
+      : call_(call), destinationFolder_(std::move(destinationFolder)) {}
 
   // The handler of a double-clicked file: true when the browser is to end
   // with OK.
@@ -139,6 +141,7 @@ class ImportSession {
   }
 
   ImportCall call_;
+  std::string destinationFolder_;
   ImportResult result_;
 };
 
@@ -151,7 +154,7 @@ bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource&
 
   forms::ImportOptionsDialog form(format.form, Services(source));
   form.sheetNumber = 1;
-  if (format.kind == kIges) form.partName = IgesPartNameOf(source.path);
+  if (format.kind == ImportKind::Iges) form.partName = IgesPartNameOf(source.path);
   if (format.word) {
     form.sourceDescription = forms::FileNameDescription(format.word, source.fileName);
   } else {
@@ -204,18 +207,17 @@ bool ImportSession::ChooseSatOptions(const ImportSource& source) {
 }
 
 bool ImportSession::Open(const std::string& folder, const std::string& fileName) {
-  const state::TranslationSettings& settings = state::Settings();
   const ImportSource source{folder, fileName, naming::JoinPath(folder, fileName),
-                      settings.destinationFolder.empty() ? folder : settings.destinationFolder};
-  const int kind = ClassifyImportFile(source.path);
+                            destinationFolder_.empty() ? folder : destinationFolder_};
+  const ImportKind kind = ClassifyImportFile(source.path);
   naming::WorkFileGuard workFiles;
   const runner::RunFiles runFiles = translation::NameRunFiles(workFiles);
 
-  if (kind == kNotImportable) {
+  if (kind == ImportKind::NotImportable) {
     ShowError(RefusalText());
     return false;
   }
-  if (kind == kSat) {
+  if (kind == ImportKind::Sat) {
     if (call_ == ImportCall::SatFile) {
       Hand(BrowseOutcome::SatChosen, source.path, std::string(), 0);
       return true;
@@ -241,36 +243,40 @@ std::string RefusalText() {
 ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
                               const FolderChooser& chooseFolder) {
   state::ImportState& import = state::Import();
-  import.satListed = call == ImportCall::SatFile || (call == ImportCall::PartWithSat && satSwitch != 0);
-  import.satOnly = call == ImportCall::SatFile;
+  SatListing satListing = SatListing::Hidden;
+  if (call == ImportCall::SatFile) {
+    satListing = SatListing::Only;
+  } else if (call == ImportCall::PartWithSat && satSwitch != 0) {
+    satListing = SatListing::Listed;
+  }
 
-  state::TranslationSettings& settings = state::Settings();
+  // The host's folder is where the browser starts and where parts go.
   const std::string folder = WithNativeSeparators(hostFolder);
-  settings.sourceFolder = import.lastImportFolder.empty() ? folder : import.lastImportFolder;
-  if (call != ImportCall::SatFile) settings.destinationFolder = folder;
-
-  ImportBrowserModel model;
-  ImportSession session(call);
+  ImportBrowserModel model(satListing, import.sortAscending);
+  ImportSession session(call, folder);
   forms::ImportBrowserActions actions;
   actions.scan = [&model](const std::string& scanned) {
     model.Scan(scanned);
     return RowsOf(model);
   };
   actions.sort = [&model](int column) {
-    model.SortByColumn(column);
-    return RowsOf(model);
+    const bool ascending = model.SortByColumn(column);
+    return forms::SortedRows{RowsOf(model), ascending};
   };
   actions.chooseFolder = chooseFolder;
-  // The browser's folder is the settings' sourceFolder, which its folder
-  // button and history change.
-  actions.openFile = [&session, &settings](const std::string& name) {
-    return session.Open(settings.sourceFolder, name);
+  actions.openFile = [&session](const std::string& browsed, const std::string& name) {
+    return session.Open(browsed, name);
   };
 
   forms::ImportPartDialog browser(std::move(actions));
-  if (browser.DoModal() != ui::kResultOk) return ImportResult();
+  browser.folder = import.lastImportFolder.empty() ? folder : import.lastImportFolder;
+  const bool confirmed = browser.DoModal() == ui::kResultOk;
+  // What the browser leaves for the next call, however it ended.
+  import.sortAscending = model.Directions();
+  if (browser.folderChosen) import.lastImportFolder = browser.folder;
+  if (!confirmed) return ImportResult();
   ImportResult result = session.Result();
-  result.choices = settings.choices;
+  result.choices = state::Settings().choices;
   return result;
 }
 

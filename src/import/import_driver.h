@@ -2,6 +2,7 @@
 // The browsing frame of the three import exports: the flags and folders of
 // the call, the browser shown modally, and the handler of an opened file.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "state/translation_settings.h"
@@ -41,9 +42,9 @@ constexpr const char kSatRefusalText[] =
 // The part name a SAT file gets when none is given.
 constexpr const char kSatPartName[] = "FROM SAT";
 
-// Lets the user choose the folder to browse into the settings' sourceFolder;
-// true when one was chosen.
-using FolderChooser = std::function<bool()>;
+// Lets the user choose the folder to browse, starting at `current`; the
+// folder chosen, or nothing.
+using FolderChooser = std::function<std::optional<std::string>(const std::string& current)>;
 
 // Runs one import call after the frame has prepared the environment: sets
 // the SAT flags (`satSwitch` is ImportPartWSat's listing switch), the source

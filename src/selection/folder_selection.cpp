@@ -81,4 +81,10 @@ bool SelectFolderInto(FolderBuffer buffer) {
   return state::Selection().folderChosen == 1;
 }
 
+std::optional<std::string> ChooseFolderFrom(FolderBuffer buffer, const std::string& start) {
+  FolderBufferText(buffer) = start;
+  if (!SelectFolderInto(buffer)) return std::nullopt;
+  return FolderBufferText(buffer);
+}
+
 }  // namespace koraie::selection

@@ -2,6 +2,7 @@
 // Choosing a folder: the folder form of the dialog layer, or the external
 // selector `pathpick`. Each way fills one of the shared folder buffers, whose
 // identity also picks the title shown.
+#include <optional>
 #include <string>
 
 namespace koraie::selection {
@@ -27,5 +28,9 @@ void SelectFolderByPicker(FolderBuffer buffer);
 // The way the platform's major version asks for (5: the external selector,
 // else the dialog); true when a folder was chosen.
 bool SelectFolderInto(FolderBuffer buffer);
+
+// The same as a value: the buffer starts at `start`; the folder chosen, or
+// nothing.
+std::optional<std::string> ChooseFolderFrom(FolderBuffer buffer, const std::string& start);
 
 }  // namespace koraie::selection

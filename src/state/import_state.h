@@ -9,8 +9,6 @@ struct ImportState {
   // The folder last chosen in the browser; when set, every later import
   // starts browsing there instead of in the host's folder.
   std::string lastImportFolder;
-  bool satListed = false;  // .sat files are listed as "SAT File"
-  bool satOnly = false;    // only .sat files are listed; opening one ends the browser
   // The direction of the next sort of each browser column; kept while the
   // library is loaded, so a column clicked in one browser call goes on in
   // the next.

@@ -149,8 +149,6 @@ TEST_F(ImportExportsTest, ListsTheHostFolderWithSizesTypesAndParts) {
             (std::vector<std::string>{"drawing.dxf", "2KB", "DXF File", ""}));
   EXPECT_EQ(rows[2][2], "File");
   EXPECT_EQ(rows[2][3].size(), 19u);  // MM/DD/YYYY hh:mm AM
-  EXPECT_EQ(state::Settings().sourceFolder, parts);
-  EXPECT_EQ(state::Settings().destinationFolder, parts);
 }
 
 TEST_F(ImportExportsTest, SortDirectionsCarryOverToTheNextCall) {
@@ -204,7 +202,6 @@ TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
   WriteFile(parts + Native("/PART.SAT"), "");
   WriteFile(parts + Native("/body.sat"), "");
   WriteFile(parts + Native("/a.igs"), "");
-  state::Settings().destinationFolder = "/kept";
   Answer("form 2005\ndblclick 2047 PART.SAT\n");
   EXPECT_EQ(CallImportSatFile(parts), KORAIE_RESULT_SAT_CHOSEN);
   EXPECT_EQ(std::string(path.bytes), Forward(parts + "/PART.SAT"));
@@ -216,7 +213,6 @@ TEST_F(ImportExportsTest, ImportSatFileListsSatFilesAndHandsOneBack) {
   EXPECT_FALSE(close.Has("exhausted"));
   EXPECT_TRUE(Events("message").empty());
   EXPECT_EQ(Events("open").size(), 1u);  // no option form, no results window
-  EXPECT_EQ(state::Settings().destinationFolder, "/kept");
 }
 
 TEST_F(ImportExportsTest, SatSwitchDecidesTheTypeTextOnly) {

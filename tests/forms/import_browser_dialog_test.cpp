@@ -57,15 +57,15 @@ class ImportBrowserDialogTest : public test::CleanProcessTest {
     };
     actions.sort = [this](int column) {
       sorted.push_back(column);
-      return std::vector<ui::ListRow>(rows.rbegin(), rows.rend());
+      return SortedRows{std::vector<ui::ListRow>(rows.rbegin(), rows.rend()), true};
     };
-    actions.chooseFolder = [this] {
-      if (chosenFolder.empty()) return false;
-      state::Settings().sourceFolder = chosenFolder;
-      return true;
+    actions.chooseFolder = [this](const std::string& current) -> std::optional<std::string> {
+      choiceStarts.push_back(current);
+      if (chosenFolder.empty()) return std::nullopt;
+      return chosenFolder;
     };
-    actions.openFile = [this](const std::string& name) {
-      opened.push_back(name);
+    actions.openFile = [this](const std::string& folder, const std::string& name) {
+      opened.push_back(folder + "|" + name);
       return name == "take.igs";
     };
     return actions;
@@ -73,11 +73,14 @@ class ImportBrowserDialogTest : public test::CleanProcessTest {
 
   // Runs the browser on `folder` with `answers`; the form's result.
   int Run(const std::string& folder, const std::string& answers) {
-    state::Settings().sourceFolder = folder;
     session.reset();  // its variables are put back before the next session sets its own
     session = std::make_unique<ScriptSession>(answers);
     ImportPartDialog dialog(Actions());
-    return dialog.DoModal();
+    dialog.folder = folder;
+    const int result = dialog.DoModal();
+    leftFolder = dialog.folder;
+    folderChosen = dialog.folderChosen;
+    return result;
   }
   test::JsonValue Opened() const { return OnlyEvent("open"); }
   test::JsonValue Closed() const { return OnlyEvent("close"); }
@@ -109,6 +112,10 @@ class ImportBrowserDialogTest : public test::CleanProcessTest {
   std::vector<int> sorted;
   std::vector<std::string> opened;
   std::string chosenFolder;
+  std::vector<std::string> choiceStarts;
+  // Where the last browser was left, and whether the user chose that folder.
+  std::string leftFolder;
+  bool folderChosen = false;
   std::unique_ptr<ScriptSession> session;
 };
 
@@ -188,8 +195,8 @@ TEST_F(ImportBrowserDialogTest, PickedEntryMovesToTopAndIsStoredByTheFolderButto
   Run("/one", "select 2049 2\ncancel\n");
   EXPECT_EQ(Items(Closed()), (std::vector<std::string>{"/three", "/one", "/two"}));
   EXPECT_EQ(ControlIn(Closed(), ImportPartDialog::kHistoryList)["selected"].Int(), 0);
-  EXPECT_EQ(state::Settings().sourceFolder, "/three");
-  EXPECT_EQ(state::Import().lastImportFolder, "/three");
+  EXPECT_EQ(leftFolder, "/three");
+  EXPECT_TRUE(folderChosen);
   EXPECT_EQ(scanned, (std::vector<std::string>{"/one", "/three"}));
   EXPECT_EQ(Stored("IMPD0"), "/one") << "picking is not stored";
 
@@ -197,7 +204,9 @@ TEST_F(ImportBrowserDialogTest, PickedEntryMovesToTopAndIsStoredByTheFolderButto
   Run("/one", "select 2049 1\nclick 2022\ncancel\n");
   // The store still held the old order when this browser opened.
   EXPECT_EQ(Items(Closed()), (std::vector<std::string>{"/chosen", "/two", "/one", "/three"}));
-  EXPECT_EQ(state::Import().lastImportFolder, "/chosen");
+  EXPECT_EQ(leftFolder, "/chosen");
+  EXPECT_TRUE(folderChosen);
+  EXPECT_EQ(choiceStarts, std::vector<std::string>{"/two"}) << "the choice starts where the browser is";
   EXPECT_EQ(scanned.back(), "/chosen");
   const char* stored[] = {"/chosen", "/two", "/one", "/three", "", ""};
   for (int i = 0; i < kStoredHistoryEntries; ++i) {
@@ -222,7 +231,8 @@ TEST_F(ImportBrowserDialogTest, CancelledFolderChoiceChangesNothing) {
   Store("IMPD0", "/one");
   Run("/one", "click 2022\ncancel\n");
   EXPECT_EQ(scanned.size(), 1u);
-  EXPECT_EQ(state::Import().lastImportFolder, "");
+  EXPECT_EQ(leftFolder, "/one");
+  EXPECT_FALSE(folderChosen);
   EXPECT_EQ(Stored("IMPD1"), "<none>");
 }
 
@@ -240,7 +250,7 @@ TEST_F(ImportBrowserDialogTest, HeaderClicksSortAndTheSelectionFollowsItsRow) {
 
 TEST_F(ImportBrowserDialogTest, DoubleClickOpensTheFileAndOnlyTheDriverEndsWithOk) {
   EXPECT_EQ(Run("/p", "dblclick 2047\ndblclick 2047 a.igs\ndblclick 2047 take.igs\n"), ui::kResultOk);
-  EXPECT_EQ(opened, (std::vector<std::string>{"a.igs", "take.igs"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"/p|a.igs", "/p|take.igs"}));
   EXPECT_FALSE(Closed().Has("exhausted"));
 }
 

@@ -17,7 +17,6 @@
 #endif
 
 #include "platform/files.h"
-#include "state/import_state.h"
 #include "support/clean_process.h"
 #include "support/part_builders.h"
 #include "support/test_support.h"
@@ -145,20 +144,18 @@ TEST_F(BrowserModelTest, NamesOfEveryKindAreListedWhole) {
   EXPECT_EQ(listed, expected);
 }
 
-TEST_F(BrowserModelTest, SatFlagsChooseWhatIsListed) {
+TEST_F(BrowserModelTest, SatListingChoosesWhatIsListed) {
   Add("PART.SAT", "");
   Add("body.sat", "");
   Add("a.igs", "");
-  state::Import().satOnly = true;
-  state::Import().satListed = true;
-  model.Scan(Folder());
-  std::vector<std::string> names = Names();
+  ImportBrowserModel satOnly(SatListing::Only);
+  satOnly.Scan(Folder());
+  std::vector<std::string> names;
+  for (const ListedFile& file : satOnly.Records()) names.push_back(file.name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"PART.SAT", "body.sat"}));
-  for (const ListedFile& file : model.Records()) EXPECT_EQ(file.type, "SAT File");
+  for (const ListedFile& file : satOnly.Records()) EXPECT_EQ(file.type, "SAT File");
 
-  state::Import().satOnly = false;
-  state::Import().satListed = false;
   model.Scan(Folder());
   EXPECT_EQ(model.Records().size(), 3u);
   for (const ListedFile& file : model.Records()) {
@@ -202,16 +199,16 @@ TEST_F(BrowserModelTest, SizeSortsAscendingThenDescendingAndOtherColumnsReset) {
   Sorted(kTypeColumn);
   EXPECT_EQ(Sorted(kSizeColumn), (std::vector<std::string>{"small", "middle", "large"}))
       << "a click on another column in between starts this one ascending again";
-  EXPECT_FALSE(state::Import().sortAscending[kSizeColumn]);
-  EXPECT_TRUE(state::Import().sortAscending[kTypeColumn]);
+  EXPECT_FALSE(model.Directions()[kSizeColumn]);
+  EXPECT_TRUE(model.Directions()[kTypeColumn]);
 }
 
-TEST_F(BrowserModelTest, DirectionsOutliveTheModel) {
+TEST_F(BrowserModelTest, DirectionsGoOnInTheNextModel) {
   Add("b", "");
   Add("a", "");
   model.Scan(Folder());
-  Sorted(kNameColumn);
-  ImportBrowserModel next;
+  EXPECT_TRUE(model.SortByColumn(kNameColumn)) << "the first sort is ascending";
+  ImportBrowserModel next(SatListing::Hidden, model.Directions());
   next.Scan(Folder());
   next.SortByColumn(kNameColumn);
   EXPECT_EQ(next.Records()[next.Order().front()].name, "b") << "the second sort is descending";
