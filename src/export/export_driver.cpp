@@ -152,20 +152,13 @@ int RunExport(const ExportFormat& format, const ExportSource& source, const std:
   }
   if (!AskThrough(form, output)) return kExportCancelled;
 
-  // A form leaves empty what its format does not ask for.
   translation::Conversion conversion;
   conversion.translatorFolder = state::Environment().translatorFolder;
   conversion.sourcePath = source.path;
   conversion.sourceFormat = state::Settings().sourceFormat;
   conversion.destinationFolder = output.folder.empty() ? source.folder : output.folder;
-  conversion.outputFileName = form.fileName;
-  conversion.outputFormat = form.choices.outputFormat;
-  conversion.partName = form.partName;
-  conversion.sheet = form.sheetNumber;
-  conversion.directivesPath = form.directivesPath;
-  conversion.options = {form.choices.allViews, form.choices.dxfTrace,
-                        form.choices.igesDraftingStandard};
   conversion.runFiles = runFiles;
+  form.AnswerInto(conversion);
   forms::ShowTranslationResults(format.translate(conversion),
                                 [] { return selection::ChooseResultsSavePath(); });
   return kExportDone;

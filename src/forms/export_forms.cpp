@@ -12,29 +12,16 @@ namespace {
 
 using F = OptionField;
 
-// IGES and Pro/ENGINEER: a part name or a typed file name, both trimmed.
-OptionFormRow ExchangeRow(const ui::DialogTemplate& (*dialogTemplate)(),
-                          state::TranslationType type, const char* extension,
-                          const char* requiredText) {
+// A form that writes an exchange file: a typed file name, completed with the
+// format's extension and trimmed, or one formed from the part name; an
+// existing file is replaced when the user agrees.
+OptionFormRow ExchangeFileRow(const ui::DialogTemplate& (*dialogTemplate)(),
+                              state::TranslationType type, const char* extension,
+                              RequiredName required, const char* requiredText) {
   return OptionFormRow(dialogTemplate, type)
       .TypedFileName(kFileName, extension)
       .FormsFileName()
-      .Requires(RequiredName::PartOrFileName, requiredText)
-      .TrimsPartName()
-      .TrimsFileName()
-      .ShowsTrimmed()
-      .Checks(DestinationCheck::Overwrite)
-      .RefusesDoubleQuotes();
-}
-
-// DXF and VDA-FS: a file name, proposed by the driver.
-OptionFormRow DrawingRow(const ui::DialogTemplate& (*dialogTemplate)(),
-                         state::TranslationType type, const char* extension,
-                         const char* requiredText) {
-  return OptionFormRow(dialogTemplate, type)
-      .TypedFileName(kFileName, extension)
-      .FormsFileName()
-      .Requires(RequiredName::FileName, requiredText)
+      .Requires(required, requiredText)
       .TrimsFileName()
       .ShowsTrimmed()
       .Checks(DestinationCheck::Overwrite)
@@ -48,29 +35,35 @@ struct ExportRow {
 
 const ExportRow kRows[] = {
     {ExportFormKind::Iges,
-     ExchangeRow(ExportIgesDialogTemplate, state::kExportIges, ".igs",
-                 "A IGES VKT Part Name or IGES File Name is required!\n")
+     ExchangeFileRow(ExportIgesDialogTemplate, state::kExportIges, ".igs",
+                     RequiredName::PartOrFileName,
+                     "A IGES VKT Part Name or IGES File Name is required!\n")
+         .TrimsPartName()
          .Bind(F::DestinationFolder, kDestinationFolder, 300)
          .Bind(F::SourceDescription, kSourceDescription, 300)
          .Bind(F::PartName, kPartName, 70)
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::FileName, kFileName, 85)},
     {ExportFormKind::ProE,
-     ExchangeRow(ExportProEDialogTemplate, state::kExportProE, ".kra",
-                 "A Pro/ENGINEER VKT Part Name or Pro/ENGINEER File Name is required!\n")
+     ExchangeFileRow(ExportProEDialogTemplate, state::kExportProE, ".kra",
+                     RequiredName::PartOrFileName,
+                     "A Pro/ENGINEER VKT Part Name or Pro/ENGINEER File Name is required!\n")
+         .TrimsPartName()
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::SourceDescription, kSourceDescription, 300)
          .Bind(F::DestinationFolder, kDestinationFolder, 300)
          .Bind(F::FileName, kFileName, 85)
          .Bind(F::PartName, kPartName, 70)},
     {ExportFormKind::Dxf,
-     DrawingRow(ExportDxfDialogTemplate, state::kExportDxf, ".dxf", "A DXF File Name is required!\n")
+     ExchangeFileRow(ExportDxfDialogTemplate, state::kExportDxf, ".dxf", RequiredName::FileName,
+                     "A DXF File Name is required!\n")
          .Bind(F::FileName, kFileName, 85)
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::SourceDescription, kSourceDescription, 500)
          .Bind(F::DestinationFolder, kDestinationFolder, 300)},
     {ExportFormKind::Vda,
-     DrawingRow(ExportVdaDialogTemplate, state::kExportVda, ".vda", "A VDA File Name is required!\n")
+     ExchangeFileRow(ExportVdaDialogTemplate, state::kExportVda, ".vda", RequiredName::FileName,
+                     "A VDA File Name is required!\n")
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::FileName, kFileName, 85)
          .Bind(F::DestinationFolder, kDestinationFolder, 300)

@@ -218,4 +218,13 @@ void OptionsDialog::BrowseExportFolder() {
   SetText(kDestinationFolder, destinationFolder);
 }
 
+void OptionsDialog::AnswerInto(translation::Conversion& conversion) const {
+  conversion.outputFileName = fileName;
+  conversion.outputFormat = choices.outputFormat;
+  conversion.partName = partName;
+  conversion.sheet = sheetNumber;
+  conversion.directivesPath = directivesPath;
+  conversion.options = {choices.allViews, choices.dxfTrace, choices.igesDraftingStandard};
+}
+
 }  // namespace koraie::forms

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/translation_settings.h"
+#include "translation/conversion.h"
 #include "ui/form.h"
 #include "ui/template.h"
 
@@ -186,6 +187,11 @@ class OptionsDialog : public ui::Form {
   // Shown when the form opens, changed by the radio buttons and lists at
   // once; the driver keeps them however the form ends.
   state::FormChoices choices;
+
+  // The answers a translation takes: output name and form, part name and
+  // sheet, directives and switches. A field the form does not have leaves
+  // its default.
+  void AnswerInto(translation::Conversion& conversion) const;
 
  protected:
   void OnInitDialog() override;

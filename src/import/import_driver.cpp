@@ -178,14 +178,8 @@ bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource&
   conversion.sourcePath = source.path;
   conversion.sourceFormat = settings.sourceFormat;
   conversion.destinationFolder = source.destinationFolder;
-  conversion.outputFileName = form.fileName;
-  conversion.outputFormat = form.choices.outputFormat;
-  conversion.partName = form.partName;
-  conversion.sheet = form.sheetNumber;
-  conversion.directivesPath = form.directivesPath;
-  conversion.options = {form.choices.allViews, form.choices.dxfTrace,
-                        form.choices.igesDraftingStandard};
   conversion.runFiles = runFiles;
+  form.AnswerInto(conversion);
   const runner::RunOutcome outcome = format.translate(conversion);
   forms::ShowTranslationResults(outcome, [] { return selection::ChooseResultsSavePath(); });
   if (outcome.code != runner::kTranslationDone) return false;
