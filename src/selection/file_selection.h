@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "koraie/koraie.h"
+
 namespace koraie::selection {
 
 // The selector works as an open dialog or as a save dialog.
@@ -17,7 +19,7 @@ struct FilePickRequest {
   std::string pattern;  // such as "*.txt"
   bool mustExist = false;
   // The longest path the caller can take; a longer answer is no choice.
-  std::size_t maxLength = 259;
+  std::size_t maxLength = KORAIE_PATH_SIZE - 1;
 };
 
 // Runs the selector in file mode. `buffer` holds the current text on entry;
