@@ -6,7 +6,6 @@
 #include <string>
 
 #include "forms/message_forms.h"
-#include "state/form_titles.h"
 #include "ui/backend.h"
 #include "ui/dialogs.h"
 
@@ -35,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ::unsetenv("KORA_IE_TRANSCRIPT");
   koraie::ui::OverrideBackend(nullptr);
 
-  koraie::state::SavePromptTitle() = "Fuzz";
   koraie::forms::SavePromptDialog prompt;
+  prompt.title = "Fuzz";
   prompt.message = "message";
   prompt.value = "12";
   prompt.DoModal();

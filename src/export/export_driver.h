@@ -8,14 +8,13 @@
 
 namespace koraie::exporting {
 
-// Export kinds the host passes to ExportPart.
-enum ExportKind : int {
-  kExportKindIges = 2,
-  kExportKindDxf = 3,
-  kExportKindVda = 4,
-  kExportKindPartCopy = 5,
-  kExportKindProE = 11,
-};
+// Export kinds the host passes to ExportPart, as koraie.h names them.
+using ExportKind = koraie_export_kind;
+constexpr ExportKind kExportKindIges = KORAIE_EXPORT_IGES;
+constexpr ExportKind kExportKindDxf = KORAIE_EXPORT_DXF;
+constexpr ExportKind kExportKindVda = KORAIE_EXPORT_VDA;
+constexpr ExportKind kExportKindPartCopy = KORAIE_EXPORT_PART_COPY;
+constexpr ExportKind kExportKindProE = KORAIE_EXPORT_PROE;
 
 // Results handed to the host.
 constexpr int kExportDone = KORAIE_RESULT_DONE;

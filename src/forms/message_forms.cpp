@@ -1,7 +1,6 @@
 #include "forms/message_forms.h"
 
 #include "forms/message_templates.h"
-#include "state/form_titles.h"
 #include "ui/data_exchange.h"
 
 namespace koraie::forms {
@@ -36,7 +35,7 @@ SavePromptDialog::SavePromptDialog() : ui::Form(SavePromptDialogTemplate()) {}
 
 void SavePromptDialog::OnInitDialog() {
   ui::Form::OnInitDialog();
-  SetTitle(state::SavePromptTitle());
+  SetTitle(title);
 }
 
 // "Quit", Escape and the close box keep what was typed: the fields are read
@@ -50,6 +49,16 @@ void SavePromptDialog::DoDataExchange(ui::DataExchange& exchange) {
   exchange.Text(kMessageControl, message, kMessageLimit);
   exchange.Text(kValueControl, value, kValueLimit);
   exchange.Text(kLabelControl, label, kLabelLimit);
+}
+
+SavePromptAnswer AskToSave(const SavePromptRequest& request) {
+  SavePromptDialog dialog;
+  dialog.title = request.title;
+  dialog.message = request.message;
+  dialog.label = request.label;
+  dialog.value = request.value;
+  const bool filePressed = dialog.DoModal() == ui::kResultOk;
+  return {filePressed, dialog.value};
 }
 
 }  // namespace koraie::forms

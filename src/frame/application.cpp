@@ -24,8 +24,6 @@ int ImportExportApp::ExitInstance() {
   return 0;
 }
 
-std::string ImportExportApp::ApplicationName() const { return state::ApplicationName(); }
-
 ImportExportApp& TheApp() { return theApp; }
 
 }  // namespace koraie::frame

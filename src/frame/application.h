@@ -19,8 +19,6 @@ class ImportExportApp {
 
   bool Initialized() const { return initialized_; }
   const std::string& CompanyKey() const { return companyKey_; }
-  // The library's file name without "lib" and extension.
-  std::string ApplicationName() const;
 
  private:
   bool initialized_ = false;

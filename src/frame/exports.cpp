@@ -1,6 +1,7 @@
-// The eleven entry points. Each runs inside the export frame; the ones whose
-// work is not built yet prepare the environment where they will and report
-// "cancelled" to the host.
+// The eleven entry points. Each runs inside the export frame and keeps to
+// the frame's work: the environment check, the host's arguments in, the
+// results out into the host's buffers. The rest belongs to the subsystem
+// it hands the call to.
 #include <cstring>
 #include <optional>
 #include <string>
@@ -14,16 +15,12 @@
 #include "import/stl_import.h"
 #include "koraie/koraie.h"
 #include "naming/fields.h"
-#include "platform/module.h"
 #include "releaseinfo/release_info_viewer.h"
 #include "selection/file_selection.h"
 #include "selection/folder_selection.h"
 #include "state/environment_state.h"
-#include "state/form_titles.h"
-#include "state/selection_state.h"
 #include "state/translation_settings.h"
 #include "ui/dialogs.h"
-#include "ui/template.h"
 
 namespace {
 
@@ -59,13 +56,11 @@ std::string HostText(const char* buffer, std::size_t room) {
   return std::string(buffer, end ? static_cast<const char*>(end) - buffer : room);
 }
 
-constexpr std::size_t kSavePromptValueRoom = 9;
-// The host's path and folder buffers of SelectFile and SelectFolder.
-constexpr std::size_t kHostPathRoom = koraie::state::kFolderBufferRoom;
-// The import exports write a part name of at most 70 characters and paths
-// up to the platform's path length into the host's buffers.
-constexpr std::size_t kPartNameRoom = 71;
-constexpr std::size_t kPathRoom = 4096;
+// The part name buffer holds a part file's whole name field.
+static_assert(KORAIE_PART_NAME_SIZE == koraie::state::kPartNameWidth + 1);
+// The import exports write paths up to the platform's path length into the
+// host's buffers.
+constexpr std::size_t kImportPathRoom = 4096;
 
 std::string WithForwardSlashes(std::string path) {
   koraie::naming::ToForwardSlashes(path);
@@ -85,8 +80,8 @@ koraie::import::ImportResult BrowseForImport(koraie::import::ImportCall call, co
 // The part made or named for the host: name, path, sheet and form.
 void WritePartResult(const koraie::import::ImportResult& imported, char* partName, char* partPath,
                      int* sheet, int* asciiFlag) {
-  CopyOut(imported.partName, partName, kPartNameRoom);
-  CopyOut(WithForwardSlashes(imported.path), partPath, kPathRoom);
+  CopyOut(imported.partName, partName, KORAIE_PART_NAME_SIZE);
+  CopyOut(WithForwardSlashes(imported.path), partPath, kImportPathRoom);
   SetResult(sheet, imported.sheet);
   SetResult(asciiFlag, imported.choices.outputFormat == 'A' ? 1 : 0);
 }
@@ -137,23 +132,23 @@ void ImportSatFile(char* folder, char* satPath, int* result) {
       SetResult(result, KORAIE_RESULT_CANCELLED);
       return;
     }
-    CopyOut(WithForwardSlashes(imported.path), satPath, kPathRoom);
+    CopyOut(WithForwardSlashes(imported.path), satPath, kImportPathRoom);
     SetResult(result, KORAIE_RESULT_SAT_CHOSEN);
   });
 }
 
-void ImportStlFile(char* path, int* result) {
+void ImportStlFile(char* stlPath, int* result) {
   RunEntryPoint("ImportStlFile", [&] {
     PrepareEnvironment();
-    std::optional<std::string> plx = koraie::import::ImportStl(Text(path));
-    // The host's buffer is taken to hold a path as long as its others; a
-    // longer one is not cut into the name of another file.
-    if (plx && plx->size() >= kHostPathRoom) {
-      koraie::ui::ShowMessage(koraie::forms::PathTooLongText(*plx, kHostPathRoom - 1),
+    std::optional<std::string> plx = koraie::import::ImportStl(Text(stlPath));
+    // A path longer than the host's buffer holds is not cut into the name
+    // of another file.
+    if (plx && plx->size() >= KORAIE_PATH_SIZE) {
+      koraie::ui::ShowMessage(koraie::forms::PathTooLongText(*plx, KORAIE_PATH_SIZE - 1),
                               koraie::ui::Icon::Stop);
       plx.reset();
     }
-    if (plx) CopyOut(*plx, path, kHostPathRoom);
+    if (plx) CopyOut(*plx, stlPath, KORAIE_PATH_SIZE);
     SetResult(result, plx ? KORAIE_RESULT_MADE : KORAIE_RESULT_FAILED);
   });
 }
@@ -187,54 +182,35 @@ void GetExportPath(char* baseFolder, char* outPath) {
                 [&] { CopyOutWhole(koraie::exporting::GetExportPath(Text(baseFolder)), outPath); });
 }
 
-void SelectFile(char* title, char* pattern, int mustExist, char* path, int* result) {
+void SelectFile(char* title, char* pattern, int mustExist, char* outPath, int* result) {
   RunEntryPoint("SelectFile", [&] {
-    using namespace koraie::selection;
-    FilePickRequest request{Text(title), "", Text(pattern), mustExist != 0, kHostPathRoom - 1};
-    std::optional<std::string> chosen;
-    if (koraie::platform::UseExternalSelector()) {
-      // The external selector does without the environment check.
-      request.startFolder = koraie::state::Environment().startFolder;
-      std::string answer;
-      if (SelectFileByPicker(request, PickerVariant::Open, answer)) chosen = answer;
-    } else {
-      PrepareEnvironment();
-      request.startFolder = koraie::state::Environment().startFolder;
-      chosen = ChooseFileByDialog(request);
-    }
-    if (chosen) CopyOut(*chosen, path, kHostPathRoom);
+    const std::optional<std::string> chosen =
+        koraie::selection::ChooseFileForHost(Text(title), Text(pattern), mustExist != 0,
+                                             KORAIE_PATH_SIZE - 1, [] { PrepareEnvironment(); });
+    if (chosen) CopyOut(*chosen, outPath, KORAIE_PATH_SIZE);
     SetResult(result, chosen ? KORAIE_RESULT_CHOSEN : KORAIE_RESULT_CANCELLED);
   });
 }
 
-void SelectFolder(char* title, char*, char*, char* folder, int* result) {
+void SelectFolder(char* title, char* /*unused1*/, char* /*unused2*/, char* folder, int* result) {
   RunEntryPoint("SelectFolder", [&] {
-    using namespace koraie::selection;
     PrepareEnvironment();
-    std::string start = HostText(folder, kHostPathRoom);
-    start.erase(0, start.find_first_not_of(" \t\n\v\f\r"));
-    koraie::naming::ToBackslashes(start);
-    koraie::state::Selection().selectedFolder = start;
-    koraie::state::Selection().folderDialogTitle = Text(title);
-    const bool chosen = SelectFolderInto(FolderBuffer::Selected);
-    if (chosen) CopyOut(koraie::state::Selection().selectedFolder, folder, kHostPathRoom);
+    const std::optional<std::string> chosen =
+        koraie::selection::ChooseFolderForHost(Text(title), HostText(folder, KORAIE_PATH_SIZE));
+    if (chosen) CopyOut(*chosen, folder, KORAIE_PATH_SIZE);
     SetResult(result, chosen ? KORAIE_RESULT_CHOSEN : KORAIE_RESULT_CANCELLED);
   });
 }
 
 int SavePrompt(char* title, char* message, char* label, char* value) {
-  int pressedFile = KORAIE_PROMPT_QUIT;
+  int answer = KORAIE_PROMPT_QUIT;
   RunEntryPoint("SavePrompt", [&] {
-    koraie::forms::SavePromptDialog dialog;
-    koraie::state::SavePromptTitle() = Text(title);
-    dialog.message = Text(message);
-    dialog.label = Text(label);
-    dialog.value = Text(value);
-    const int result = dialog.DoModal();
-    CopyOut(dialog.value, value, kSavePromptValueRoom);
-    pressedFile = result == koraie::ui::kResultOk ? KORAIE_PROMPT_FILE : KORAIE_PROMPT_QUIT;
+    const koraie::forms::SavePromptAnswer prompt =
+        koraie::forms::AskToSave({Text(title), Text(message), Text(label), Text(value)});
+    CopyOut(prompt.value, value, KORAIE_PROMPT_VALUE_SIZE);
+    answer = prompt.filePressed ? KORAIE_PROMPT_FILE : KORAIE_PROMPT_QUIT;
   });
-  return pressedFile;
+  return answer;
 }
 
 void ReleaseInfo(void) {

@@ -57,6 +57,21 @@ std::optional<std::string> ChooseFileByDialog(const FilePickRequest& request) {
   return Fitting(ui::ShowFileDialog(dialog), request.maxLength);
 }
 
+std::optional<std::string> ChooseFileForHost(const std::string& title, const std::string& pattern,
+                                             bool mustExist, std::size_t maxLength,
+                                             const std::function<void()>& prepareEnvironment) {
+  FilePickRequest request{title, "", pattern, mustExist, maxLength};
+  if (platform::UseExternalSelector()) {
+    request.startFolder = state::Environment().startFolder;
+    std::string answer;
+    if (!SelectFileByPicker(request, PickerVariant::Open, answer)) return std::nullopt;
+    return answer;
+  }
+  prepareEnvironment();
+  request.startFolder = state::Environment().startFolder;
+  return ChooseFileByDialog(request);
+}
+
 std::optional<std::string> ChooseDirectivesPath() {
   if (platform::UseExternalSelector()) {
     std::string path;

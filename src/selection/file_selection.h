@@ -2,8 +2,11 @@
 // Choosing one file: the platform's file dialog, or the external selector
 // `pathpick` in its file mode.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "koraie/koraie.h"
 
 namespace koraie::selection {
 
@@ -16,7 +19,7 @@ struct FilePickRequest {
   std::string pattern;  // such as "*.txt"
   bool mustExist = false;
   // The longest path the caller can take; a longer answer is no choice.
-  std::size_t maxLength = 259;
+  std::size_t maxLength = KORAIE_PATH_SIZE - 1;
 };
 
 // Runs the selector in file mode. `buffer` holds the current text on entry;
@@ -28,6 +31,16 @@ bool SelectFileByPicker(const FilePickRequest& request, PickerVariant variant, s
 // two filter entries (the pattern described by itself, and "All Files"),
 // the must-exist option when asked. The chosen path, or nothing.
 std::optional<std::string> ChooseFileByDialog(const FilePickRequest& request);
+
+// SelectFile's choice, the way the platform's major version asks (5: the
+// selector as an open dialog, else the standard dialog). Both start at the
+// environment's start folder: the dialog way first runs `prepareEnvironment`
+// (the entry frame's check, which refreshes that folder), the selector does
+// without it. A path longer than `maxLength` is no choice. The chosen path,
+// or nothing.
+std::optional<std::string> ChooseFileForHost(const std::string& title, const std::string& pattern,
+                                             bool mustExist, std::size_t maxLength,
+                                             const std::function<void()>& prepareEnvironment);
 
 // The "Directives File" button of the option forms, both ways by platform
 // version: the chosen existing text file, or nothing.

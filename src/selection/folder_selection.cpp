@@ -1,6 +1,9 @@
 #include "selection/folder_selection.h"
 
+#include <utility>
+
 #include "forms/folder_dialog.h"
+#include "naming/fields.h"
 #include "platform/environment.h"
 #include "platform/module.h"
 #include "selection/picker.h"
@@ -21,10 +24,16 @@ void FinishSelection() {
   platform::ChangeDirectory(folder);
 }
 
-void Choose(FolderBuffer buffer, const std::optional<std::string>& chosen) {
-  if (!chosen) return;
+// Puts the chosen folder, if any, into the buffer; whether there was one.
+bool Choose(FolderBuffer buffer, const std::optional<std::string>& chosen) {
+  if (!chosen) return false;
   FolderBufferText(buffer) = *chosen;
-  state::Selection().folderChosen = 1;
+  return true;
+}
+
+bool SelectFolderTitled(FolderBuffer buffer, const std::string& title) {
+  if (platform::UseExternalSelector()) return SelectFolderByPicker(buffer, title);
+  return SelectFolderByDialog(buffer, title);
 }
 
 }  // namespace
@@ -39,46 +48,47 @@ std::string& FolderBufferText(FolderBuffer buffer) {
 }
 
 std::string FolderTitle(FolderBuffer buffer) {
-  switch (buffer) {
-    case FolderBuffer::Selected: return state::Selection().folderDialogTitle;
-    case FolderBuffer::Source: return "Select Import From  Folder";
-    case FolderBuffer::Destination: break;
-  }
+  if (buffer == FolderBuffer::Source) return "Select Import From  Folder";
   return "Select Export To Folder";
 }
 
-void SelectFolderByDialog(FolderBuffer buffer) {
-  state::Selection().folderChosen = 0;
+bool SelectFolderByDialog(FolderBuffer buffer, const std::string& title) {
   const std::string start = FolderBufferText(buffer);
+  bool chosen = false;
   if (platform::MajorVersion() == platform::kOldStyleDialogVersion) {
-    forms::OldFolderDialog dialog(FolderTitle(buffer), start);
+    forms::OldFolderDialog dialog(title, start);
     dialog.DoModal();
-    Choose(buffer, dialog.Chosen());
+    chosen = Choose(buffer, dialog.Chosen());
   } else {
-    forms::FolderDialog dialog(FolderTitle(buffer), start);
+    forms::FolderDialog dialog(title, start);
     dialog.DoModal();
-    Choose(buffer, dialog.Chosen());
+    chosen = Choose(buffer, dialog.Chosen());
   }
   FinishSelection();
+  return chosen;
 }
 
-void SelectFolderByPicker(FolderBuffer buffer) {
-  state::Selection().folderChosen = 0;
-  std::string& text = FolderBufferText(buffer);
+bool SelectFolderByPicker(FolderBuffer buffer, const std::string& title) {
+  const std::string& text = FolderBufferText(buffer);
   const std::optional<std::string> answer =
-      RunPicker({"/s dir", "/t " + FolderTitle(buffer), "/d " + text}, state::kFolderBufferRoom - 1);
+      RunPicker({"/s dir", "/t " + title, "/d " + text}, state::kFolderBufferRoom - 1);
   // Choosing the start folder again, or answering nothing, chooses nothing.
-  if (answer && !answer->empty() && *answer != text) Choose(buffer, answer);
+  const bool chosen = answer && !answer->empty() && *answer != text && Choose(buffer, answer);
   FinishSelection();
+  return chosen;
 }
 
 bool SelectFolderInto(FolderBuffer buffer) {
-  if (platform::UseExternalSelector()) {
-    SelectFolderByPicker(buffer);
-  } else {
-    SelectFolderByDialog(buffer);
-  }
-  return state::Selection().folderChosen == 1;
+  return SelectFolderTitled(buffer, FolderTitle(buffer));
+}
+
+std::optional<std::string> ChooseFolderForHost(const std::string& title, std::string hostFolder) {
+  hostFolder.erase(0, hostFolder.find_first_not_of(" \t\n\v\f\r"));
+  naming::ToBackslashes(hostFolder);
+  std::string& folder = state::Selection().selectedFolder;
+  folder = std::move(hostFolder);
+  if (!SelectFolderTitled(FolderBuffer::Selected, title)) return std::nullopt;
+  return folder;
 }
 
 std::optional<std::string> ChooseFolderFrom(FolderBuffer buffer, const std::string& start) {

@@ -2,7 +2,6 @@
 
 #include "platform/environment.h"
 #include "state/environment_state.h"
-#include "state/form_titles.h"
 #include "state/import_state.h"
 #include "state/release_notes_state.h"
 #include "state/reset.h"
@@ -43,18 +42,12 @@ ReleaseNotesState& ReleaseNotes() {
   return state;
 }
 
-std::string& SavePromptTitle() {
-  static std::string title;
-  return title;
-}
-
 void ResetAll() {
   Environment() = EnvironmentState();
   Settings() = TranslationSettings();
   Import() = ImportState();
   Selection() = SelectionState();
   ReleaseNotes() = ReleaseNotesState();
-  SavePromptTitle().clear();
 }
 
 }  // namespace koraie::state

@@ -9,6 +9,7 @@
 
 #include "export_fixture.h"
 #include "forms/export_forms.h"
+#include "koraie/koraie.h"
 #include "platform/files.h"
 #include "state/translation_settings.h"
 #include "support/hostile_values.h"
@@ -24,7 +25,7 @@ TEST_F(ExportChoices, ChosenFolderIsWhereLaterExportsStart) {
   const std::string chosen = folder.File("chosen");
   platform::MakeFolder(chosen);
   // Chosen in the folder form, then the export cancelled: the folder stays.
-  EXPECT_EQ(Export(3, HostPart(false),
+  EXPECT_EQ(Export(KORAIE_EXPORT_DXF, HostPart(false),
                    "click 2027\nform 2003\nnavigate 1119 " + chosen + "\nclick 2029\ncancel\n"),
             -1);
   EXPECT_EQ(state::Settings().lastExportFolder, chosen);
@@ -34,7 +35,9 @@ TEST_F(ExportChoices, ChosenFolderIsWhereLaterExportsStart) {
   EXPECT_EQ(ControlIn(closed[1], 2023)["text"].string, chosen);
 
   // The next exports propose it instead of the host's folder and write there.
-  EXPECT_EQ(Export(2, HostPart(false), "set 2084 out\nclick 1\n" + std::string(kResults)), 1);
+  EXPECT_EQ(Export(KORAIE_EXPORT_IGES, HostPart(false),
+                   "set 2084 out\nclick 1\n" + std::string(kResults)),
+            1);
   EXPECT_EQ(ControlIn(Events("open")[0], 2023)["text"].string, chosen);
   ASSERT_EQ(Runs().size(), 1u);
   EXPECT_EQ(Value(Runs()[0], "o"), chosen + Native("/out.igs"));
@@ -48,7 +51,8 @@ TEST_F(ExportChoices, ExternalSelectorChoosesTheFolderOnVersion5) {
   platform::MakeFolder(chosen);
   env.Set("KORA_PLATFORM_VERSION", "5");
   env.Set("KORA_PATHPICK_ANSWER", chosen);
-  EXPECT_EQ(Export(5, HostPart(false), "set 2033 C\nclick 2027\nclick 1\n" + std::string(kResults)),
+  EXPECT_EQ(Export(KORAIE_EXPORT_PART_COPY, HostPart(false),
+                   "set 2033 C\nclick 2027\nclick 1\n" + std::string(kResults)),
             1);
   ASSERT_EQ(Runs().size(), 2u);  // the selector, then the converter
   EXPECT_EQ(Runs()[1].program, "zorero");
@@ -70,7 +74,9 @@ TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
   const struct {
     int kind;
     const char* program;
-  } kinds[] = {{2, "igesout"}, {11, "igesout"}, {3, "roduvev"}};
+  } kinds[] = {{KORAIE_EXPORT_IGES, "igesout"},
+               {KORAIE_EXPORT_PROE, "igesout"},
+               {KORAIE_EXPORT_DXF, "roduvev"}};
   const std::string dirs = folder.File("dirs");
   platform::MakeFolder(dirs);
   for (const std::string& name : names) {
@@ -88,7 +94,7 @@ TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
       EXPECT_EQ(runs[0].program, kind.program);
       ASSERT_FALSE(runs[0].args.empty());
       EXPECT_EQ(runs[0].args.back(), "d=" + path);
-      if (kind.kind == 11) {
+      if (kind.kind == KORAIE_EXPORT_PROE) {
         EXPECT_EQ(runs[0].args[runs[0].args.size() - 2], "dd");
       }
       platform::RemoveFile(Value(runs[0], "o"));
@@ -101,7 +107,9 @@ TEST_F(ExportChoices, ChosenDirectivesReachTheTranslatorWhole) {
 TEST_F(ExportChoices, VdaTakesTheChosenDirectivesInsteadOfItsOwn) {
   const std::string path = folder.File("my vda dirs.txt");
   WriteFile(path, "*FROM,KORA VKT\n*TO,VDA\n");
-  EXPECT_EQ(Export(4, HostPart(true), "click 2024\nfile " + path + "\nclick 1\n" + kResults), 1);
+  EXPECT_EQ(Export(KORAIE_EXPORT_VDA, HostPart(true),
+                   "click 2024\nfile " + path + "\nclick 1\n" + kResults),
+            1);
   const std::vector<RecordedRun> runs = Runs();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(Value(runs[1], "d"), path);
@@ -112,8 +120,8 @@ TEST_F(ExportChoices, VdaTakesTheChosenDirectivesInsteadOfItsOwn) {
 TEST_F(ExportChoices, DirectivesPathWithADoubleQuoteIsRefused) {
   const std::string path = folder.File("a\" b=\"c.txt");
   WriteFile(path, "x");
-  EXPECT_EQ(Export(3, HostPart(false), "click 2024\nfile " + AnswerValue(path) +
-                                           "\nclick 1\nanswer OK\ncancel\n"),
+  EXPECT_EQ(Export(KORAIE_EXPORT_DXF, HostPart(false),
+                   "click 2024\nfile " + AnswerValue(path) + "\nclick 1\nanswer OK\ncancel\n"),
             -1);
   const std::vector<JsonValue> messages = Events("message");
   ASSERT_EQ(messages.size(), 1u);
@@ -123,7 +131,7 @@ TEST_F(ExportChoices, DirectivesPathWithADoubleQuoteIsRefused) {
 
 TEST_F(ExportChoices, ResultsCanBeSavedBeforeTheLogIsDeleted) {
   const std::string saved = folder.File("saved results.txt");
-  EXPECT_EQ(Export(3, HostPart(false),
+  EXPECT_EQ(Export(KORAIE_EXPORT_DXF, HostPart(false),
                    "click 1\nform 2002\nclick 2055\nfile " + AnswerValue(saved) + "\nclick 1\n"),
             1);
   const std::string text = ReadFile(saved);

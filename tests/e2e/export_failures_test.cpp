@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export_fixture.h"
+#include "koraie/koraie.h"
 #include "platform/files.h"
 
 namespace koraie::test {
@@ -26,11 +27,11 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {2, "click 1\n", "igesout", "IGES"},
-    {11, "click 1\n", "igesout", "Pro/ENGINEER"},
-    {3, "click 1\n", "roduvev", "DXF"},
-    {4, "click 1\n", "zarizaro", "VDA"},
-    {5, "set 2033 COPY\nclick 1\n", "zorero", "VKT Part"},
+    {KORAIE_EXPORT_IGES, "click 1\n", "igesout", "IGES"},
+    {KORAIE_EXPORT_PROE, "click 1\n", "igesout", "Pro/ENGINEER"},
+    {KORAIE_EXPORT_DXF, "click 1\n", "roduvev", "DXF"},
+    {KORAIE_EXPORT_VDA, "click 1\n", "zarizaro", "VDA"},
+    {KORAIE_EXPORT_PART_COPY, "set 2033 COPY\nclick 1\n", "zorero", "VKT Part"},
 };
 
 class ExportFailures : public ExportTest {
@@ -102,7 +103,7 @@ TEST_F(ExportFailures, TranslatorFailsEveryWay) {
     for (bool binary : {false, true}) {
       // The conversion to ASCII runs first for a binary source, except for a
       // part copy, whose only run is the converter itself.
-      const std::size_t before = binary && kind.kind != 5 ? 1 : 0;
+      const std::size_t before = binary && kind.kind != KORAIE_EXPORT_PART_COPY ? 1 : 0;
       const struct {
         Failure failure;
         const char* name;
@@ -129,7 +130,7 @@ TEST_F(ExportFailures, TranslatorFailsEveryWay) {
 // The conversion of a binary source fails before the translator.
 TEST_F(ExportFailures, ConversionToAsciiFails) {
   for (const Kind& kind : kKinds) {
-    if (kind.kind == 5) continue;
+    if (kind.kind == KORAIE_EXPORT_PART_COPY) continue;
     const struct {
       Failure failure;
       const char* name;

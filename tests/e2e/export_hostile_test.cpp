@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export_fixture.h"
+#include "koraie/koraie.h"
 #include "partfile/part_info.h"
 #include "platform/environment.h"
 #include "platform/files.h"
@@ -46,7 +47,7 @@ TEST_F(ExportHostileValues, InPartNamesFromThePartFile) {
     partfile::PartInfo info;
     ASSERT_EQ(partfile::GetPartInfo(source, info), 0);
 
-    EXPECT_EQ(Export(2, source, "set 2084 out\nclick 1\nform 2002\nclick 1\n"), 1);
+    EXPECT_EQ(Export(KORAIE_EXPORT_IGES, source, "set 2084 out\nclick 1\nform 2002\nclick 1\n"), 1);
     const std::vector<RecordedRun> runs = Runs();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].program, "igesout");
@@ -67,7 +68,8 @@ TEST_F(ExportHostileValues, InTypedFileNames) {
     SCOPED_TRACE(typed);
     if (!NameAllowedHere(typed)) continue;
     const std::string source = HostPart(false);
-    EXPECT_EQ(Export(3, source, "set 2084 " + AnswerValue(typed) + "\nclick 1\nform 2002\nclick 1\n"),
+    EXPECT_EQ(Export(KORAIE_EXPORT_DXF, source,
+                     "set 2084 " + AnswerValue(typed) + "\nclick 1\nform 2002\nclick 1\n"),
               1);
     const std::vector<JsonValue> closed = Events("close");
     ASSERT_FALSE(closed.empty());
@@ -96,7 +98,9 @@ TEST_F(ExportHostileValues, InFolders) {
     const std::string source = sourceFolder + Native("/in.kpr");
     WriteFile(source, standin::LegiblePartText(part));
 
-    EXPECT_EQ(Export(4, source, "set 2084 out\nclick 1\nform 2002\nclick 1\n", destination), 1);
+    EXPECT_EQ(Export(KORAIE_EXPORT_VDA, source, "set 2084 out\nclick 1\nform 2002\nclick 1\n",
+                     destination),
+              1);
     const std::vector<RecordedRun> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].args,

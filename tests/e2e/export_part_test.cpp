@@ -11,6 +11,7 @@
 #include "export/export_driver.h"
 #include "translation/destination_checks.h"
 #include "forms/export_forms.h"
+#include "koraie/koraie.h"
 #include "partfile/part_info.h"
 #include "platform/files.h"
 #include "export_fixture.h"
@@ -19,11 +20,11 @@
 namespace koraie::test {
 namespace {
 
-constexpr int kIges = 2;
-constexpr int kDxf = 3;
-constexpr int kVda = 4;
-constexpr int kCopy = 5;
-constexpr int kProE = 11;
+constexpr int kIges = KORAIE_EXPORT_IGES;
+constexpr int kDxf = KORAIE_EXPORT_DXF;
+constexpr int kVda = KORAIE_EXPORT_VDA;
+constexpr int kCopy = KORAIE_EXPORT_PART_COPY;
+constexpr int kProE = KORAIE_EXPORT_PROE;
 
 constexpr const char* kResults = "form 2002\nclick 1\n";
 

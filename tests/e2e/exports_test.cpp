@@ -24,12 +24,12 @@ struct PromptCase {
 
 TEST(SavePromptExport, ReturnsTheButtonAndTheValue) {
   const PromptCase cases[] = {
-      {"quit keeps the edit", "set 2031 12345\nclick 2\n", "12", 0, "12345"},
-      {"file with empty value", "click 1\n", "", 1, ""},
-      {"file after typing", "set 2031 0042\nclick 1\n", "1", 1, "0042"},
-      {"escape", "cancel\n", "77", 0, "77"},
-      {"nobody answers", "", "5", 0, "5"},
-      {"eight digits at most", "set 2031 123456789\nclick 1\n", "", 1, "12345678"},
+      {"quit keeps the edit", "set 2031 12345\nclick 2\n", "12", KORAIE_PROMPT_QUIT, "12345"},
+      {"file with empty value", "click 1\n", "", KORAIE_PROMPT_FILE, ""},
+      {"file after typing", "set 2031 0042\nclick 1\n", "1", KORAIE_PROMPT_FILE, "0042"},
+      {"escape", "cancel\n", "77", KORAIE_PROMPT_QUIT, "77"},
+      {"nobody answers", "", "5", KORAIE_PROMPT_QUIT, "5"},
+      {"eight digits at most", "set 2031 123456789\nclick 1\n", "", KORAIE_PROMPT_FILE, "12345678"},
   };
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -37,7 +37,7 @@ TEST(SavePromptExport, ReturnsTheButtonAndTheValue) {
     char title[] = "Save part";
     char message[] = "Save the changes?";
     char label[] = "File number";
-    char value[9] = {};
+    char value[KORAIE_PROMPT_VALUE_SIZE] = {};
     std::strcpy(value, c.initial);
     EXPECT_EQ(SavePrompt(title, message, label, value), c.expectedResult);
     EXPECT_STREQ(value, c.expectedValue);
@@ -53,8 +53,8 @@ TEST(SavePromptExport, TooLongLabelShowsTheRefusalAndQuitStillCloses) {
   std::string label(51, 'L');
   char title[] = "T";
   char message[] = "M";
-  char value[9] = "1";
-  EXPECT_EQ(SavePrompt(title, message, label.data(), value), 0);
+  char value[KORAIE_PROMPT_VALUE_SIZE] = "1";
+  EXPECT_EQ(SavePrompt(title, message, label.data(), value), KORAIE_PROMPT_QUIT);
   auto messages = session.Events("message");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0]["text"].string, "Enter no more than 50 characters.");
@@ -66,8 +66,8 @@ TEST(SavePromptExport, ReadsNoEnvironment) {
   session.Env().Set("FILE_NAME_KEY", "8-1");
   state::Environment().startFolder = "untouched";
   char text[] = "x";
-  char value[9] = "";
-  EXPECT_EQ(SavePrompt(text, text, text, value), 1);
+  char value[KORAIE_PROMPT_VALUE_SIZE] = "";
+  EXPECT_EQ(SavePrompt(text, text, text, value), KORAIE_PROMPT_FILE);
   EXPECT_EQ(session.Events("open").size(), 1u);  // no error form
   EXPECT_EQ(state::Environment().startFolder, "untouched");
 }
@@ -80,7 +80,7 @@ TEST(EnvironmentExports, InvalidKeyShownOncePerCall) {
   char title[] = "Title";
   char pattern[] = "*.kpr";
   int sheet = 0, ascii = 0, sat = 0, standard = 0, result = 0;
-  const int type = 2;
+  const int type = KORAIE_EXPORT_IGES;
   const std::vector<std::pair<const char*, std::function<void()>>> exports = {
       {"ImportPart", [&] { ImportPart(folder, name, path, &sheet, &ascii, &result); }},
       {"ImportPartWSat",
@@ -121,13 +121,13 @@ TEST(EnvironmentExports, UnfinishedExportsReportCancelled) {
   session.Env().Unset("FILE_NAME_KEY");
   char folder[1024] = "/tmp";
   char path[1024] = "/tmp/a.kpr";
-  const int type = 3;
+  const int type = KORAIE_EXPORT_DXF;
   int result = 0;
   ExportPart(&type, folder, path, &result);
-  EXPECT_EQ(result, -1);
+  EXPECT_EQ(result, KORAIE_RESULT_CANCELLED);
   result = 0;
   ImportSatFile(folder, path, &result);
-  EXPECT_EQ(result, -1);
+  EXPECT_EQ(result, KORAIE_RESULT_CANCELLED);
   EXPECT_STREQ(path, "/tmp/a.kpr");
 }
 

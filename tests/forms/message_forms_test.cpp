@@ -4,7 +4,6 @@
 
 #include "forms/message_forms.h"
 #include "forms/message_templates.h"
-#include "state/form_titles.h"
 #include "support/script_session.h"
 #include "ui/data_exchange.h"
 
@@ -16,8 +15,8 @@ using test::ScriptSession;
 
 TEST(SavePromptDialog, QuitHandsBackTheEditedValue) {
   ScriptSession session("form 2001\nset 2031 12345\nclick 2\n");
-  state::SavePromptTitle() = "Save the sheet?";
   SavePromptDialog dialog;
+  dialog.title = "Save the sheet?";
   dialog.message = "The part has changed.";
   dialog.label = "Sheet:";
   dialog.value = "12";

@@ -20,7 +20,6 @@
 #include "forms/message_forms.h"
 #include "platform/files.h"
 #include "qt_session.h"
-#include "state/form_titles.h"
 #include "support/test_support.h"
 #include "test_form.h"
 #include "ui/backends/qt/folder_browser.h"
@@ -51,7 +50,7 @@ class SavePrompt : public QtTest {
  protected:
   void SetUp() override {
     QtTest::SetUp();
-    state::SavePromptTitle() = "Save the sheet";
+    dialog.title = "Save the sheet";
     dialog.message = "Save the changes?";
     dialog.label = "Sheet number";
   }

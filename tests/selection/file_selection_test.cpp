@@ -92,7 +92,7 @@ TEST_F(FileChoice, LongPatternIsOfferedWhole) {
 
 TEST_F(FileChoice, DialogCancelAndTooLongAnswerLeaveThePath) {
   std::string tooLong = root;
-  while (tooLong.size() < 260) tooLong += "/abcdefghij";
+  while (tooLong.size() < KORAIE_PATH_SIZE) tooLong += "/abcdefghij";
   for (const std::string& answers : {std::string("cancel\n"), std::string(""),
                                      "file " + tooLong + "\nanswer OK\n"}) {
     SCOPED_TRACE(answers);

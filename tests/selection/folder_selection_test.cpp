@@ -181,7 +181,7 @@ TEST_F(SelectFolderByPickerExport, AsksTheSelectorWithItsThreeSwitches) {
 
 TEST_F(SelectFolderByPickerExport, OutcomesOfTheSelector) {
   std::string tooLong = root;
-  while (tooLong.size() < 260) tooLong += "/abcdefghij";
+  while (tooLong.size() < KORAIE_PATH_SIZE) tooLong += "/abcdefghij";
   struct Case {
     const char* name;
     std::string answer;

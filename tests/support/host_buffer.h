@@ -1,13 +1,15 @@
 #pragma once
-// A host's text buffer of 260 bytes for a path, followed by guard bytes that
-// the library must never write.
+// A host's text buffer for a path, as the header sizes it, followed by guard
+// bytes that the library must never write.
 #include <cstring>
 #include <string>
+
+#include "koraie/koraie.h"
 
 namespace koraie::test {
 
 struct HostBuffer {
-  static constexpr std::size_t kRoom = 260;
+  static constexpr std::size_t kRoom = KORAIE_PATH_SIZE;
 
   explicit HostBuffer(const std::string& start = "") {
     std::memset(bytes, '#', sizeof bytes);

@@ -7,7 +7,6 @@
 #include "forms/message_forms.h"
 #include "forms/results_dialog.h"
 #include "releaseinfo/release_info_viewer.h"
-#include "state/form_titles.h"
 #include "state/translation_settings.h"
 #include "support/test_support.h"
 #include "test_form.h"
@@ -53,8 +52,8 @@ std::vector<FormCase> EveryForm(const std::string& folder) {
   return {
       {forms::kSavePromptDialogId,
        [] {
-         state::SavePromptTitle() = "Save";
          auto form = std::make_unique<forms::SavePromptDialog>();
+         form->title = "Save";
          form->message = "The part has changed. Save it before leaving?";
          form->label = "Sheet number";
          form->value = "1";

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "koraie/koraie.h"
 #include "support/redirected_run.h"
 #include "support/test_support.h"
 
 namespace {
+
+const std::string kPathRoom = std::to_string(KORAIE_PATH_SIZE);
+const std::string kPromptValueRoom = std::to_string(KORAIE_PROMPT_VALUE_SIZE);
 
 struct Outcome {
   int status;
@@ -84,10 +88,10 @@ TEST(Vkthost, ReleaseInfoTakesNoArguments) {
 }
 
 TEST(Vkthost, HostDocumentedRoomIsGivenAndGuarded) {
-  // The folder buffer holds 259 characters and the NUL; one more is caught.
+  // The folder buffer holds a path and its NUL; one byte more is caught.
   const Outcome fits = RunFake({"SelectFolder", "fill", "", "", ""});
   EXPECT_EQ(fits.status, 0) << fits.err;
-  EXPECT_EQ(fits.out, "folder=" + std::string(259, 'f') + "\nresult=0\n");
+  EXPECT_EQ(fits.out, "folder=" + std::string(KORAIE_PATH_SIZE - 1, 'f') + "\nresult=0\n");
 
   const Outcome over = RunFake({"SelectFolder", "overrun", "", "", ""});
   EXPECT_EQ(over.status, 1);
@@ -130,8 +134,10 @@ TEST(Vkthost, BadCommandLinesGiveUsageAndStatus2) {
       {{"ExportPart", "3x", "/a", "/b"}, "exportType is not an integer: \"3x\""},
       {{"ExportPart", "", "/a", "/b"}, "exportType is not an integer"},
       {{"ExportSatPart", "/a", "p", "99999999999", "0"}, "sheet is not an integer"},
-      {{"SavePrompt", "t", "m", "l", "123456789"}, "value does not fit in 9 bytes"},
-      {{"SelectFolder", "t", "", "", std::string(260, 'd')}, "folder does not fit in 260 bytes"},
+      {{"SavePrompt", "t", "m", "l", std::string(KORAIE_PROMPT_VALUE_SIZE, '1')},
+       "value does not fit in " + kPromptValueRoom + " bytes"},
+      {{"SelectFolder", "t", "", "", std::string(KORAIE_PATH_SIZE, 'd')},
+       "folder does not fit in " + kPathRoom + " bytes"},
       {{"list", "extra"}, "list takes no arguments"},
   };
   for (const Case& c : cases) {
@@ -168,12 +174,22 @@ TEST(Vkthost, ListShowsTheElevenExports) {
     start = end + 1;
   }
   EXPECT_EQ(listedNames, expectedNames);
-  EXPECT_NE(outcome.out.find("SavePrompt title:text message:text label:text "
-                             "value:inout-text[9] -> int\n"),
-            std::string::npos);
-  EXPECT_NE(outcome.out.find("SelectFolder title:text unused1:text unused2:text "
-                             "folder:inout-text[260] result:out-int*\n"),
-            std::string::npos);
+  // The buffers whose room the header gives have that room.
+  const std::string partNameRoom = std::to_string(KORAIE_PART_NAME_SIZE);
+  const std::vector<std::string> lines = {
+      "ImportPart partFolder:text partName:out-text[" + partNameRoom + "] ",
+      "ImportPartWSat partFolder:text partName:out-text[" + partNameRoom + "] ",
+      "ImportStlFile stlPath:inout-text[" + kPathRoom + "] result:out-int*\n",
+      "SelectFile title:text pattern:text mustExist:int outPath:out-text[" + kPathRoom +
+          "] result:out-int*\n",
+      "SelectFolder title:text unused1:text unused2:text folder:inout-text[" + kPathRoom +
+          "] result:out-int*\n",
+      "SavePrompt title:text message:text label:text value:inout-text[" + kPromptValueRoom +
+          "] -> int\n",
+  };
+  for (const std::string& line : lines) {
+    EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
+  }
 }
 
 // The demo against the real library with the script backend and no

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "koraie/koraie.h"
 #include "portable.h"
 #include "support/vkt_part.h"
 
@@ -70,17 +71,17 @@ standin::VktPart SamplePart(const std::string& name, int sheet, double size) {
 // deletes that file; every export step gets one: the legible bracket or the
 // binary plate.
 struct HostPart {
-  const char* kind;  // the export kind, as ExportPart takes it
+  koraie_export_kind kind;
   const char* title;
   const char* file;
   bool binary;
 };
 const HostPart kHostParts[] = {
-    {"2", "Export to IGES", "host_iges.kpr", false},
-    {"3", "Export to DXF", "host_dxf.kpr", false},
-    {"4", "Export to VDA-FS", "host_vda.kpr", true},
-    {"5", "Export to a VKT Part file", "host_copy.kpr", true},
-    {"11", "Export to Pro/ENGINEER", "host_proe.kpr", false},
+    {KORAIE_EXPORT_IGES, "Export to IGES", "host_iges.kpr", false},
+    {KORAIE_EXPORT_DXF, "Export to DXF", "host_dxf.kpr", false},
+    {KORAIE_EXPORT_VDA, "Export to VDA-FS", "host_vda.kpr", true},
+    {KORAIE_EXPORT_PART_COPY, "Export to a VKT Part file", "host_copy.kpr", true},
+    {KORAIE_EXPORT_PROE, "Export to Pro/ENGINEER", "host_proe.kpr", false},
 };
 
 bool WriteHostParts(const fs::path& folder) {
@@ -235,7 +236,7 @@ int RunDemo(const std::string& libraryPath, const ExportCaller& call) {
                                          "then translated."
                                        : "Export the legible bracket.",
                            "ExportPart",
-                           {part.kind, exports, (demo.work / part.file).string()}});
+                           {std::to_string(part.kind), exports, (demo.work / part.file).string()}});
   }
   steps.insert(steps.begin() + 4, exportSteps.begin(), exportSteps.end());
   int failures = 0;

@@ -17,15 +17,11 @@ Function As(void* address) {
   return function;
 }
 
-// Room the host documents for two in/out buffers.
-constexpr std::size_t kSavePromptValueRoom = 9;
-constexpr std::size_t kFolderRoom = 260;
-
 std::vector<ExportEntry> MakeExports() {
   return {
       {"ImportPart",
        {{"partFolder", Kind::kText},
-        {"partName", Kind::kTextOut},
+        {"partName", Kind::kTextOut, KORAIE_PART_NAME_SIZE},
         {"partPath", Kind::kTextOut},
         {"sheet", Kind::kIntOut},
         {"asciiFlag", Kind::kIntOut},
@@ -37,7 +33,7 @@ std::vector<ExportEntry> MakeExports() {
        }},
       {"ImportPartWSat",
        {{"partFolder", Kind::kText},
-        {"partName", Kind::kTextOut},
+        {"partName", Kind::kTextOut, KORAIE_PART_NAME_SIZE},
         {"partPath", Kind::kTextOut},
         {"sheet", Kind::kIntOut},
         {"asciiFlag", Kind::kIntOut},
@@ -57,7 +53,7 @@ std::vector<ExportEntry> MakeExports() {
          return std::nullopt;
        }},
       {"ImportStlFile",
-       {{"stlPath", Kind::kTextInOut}, {"result", Kind::kIntOut}},
+       {{"stlPath", Kind::kTextInOut, KORAIE_PATH_SIZE}, {"result", Kind::kIntOut}},
        [](void* address, CallFrame& f) -> std::optional<int> {
          As<decltype(&::ImportStlFile)>(address)(f.Text(0), f.IntPtr(1));
          return std::nullopt;
@@ -93,8 +89,8 @@ std::vector<ExportEntry> MakeExports() {
       {"SelectFile",
        {{"title", Kind::kText},
         {"pattern", Kind::kText},
-        {"optionFlag", Kind::kInt},
-        {"outPath", Kind::kTextOut},
+        {"mustExist", Kind::kInt},
+        {"outPath", Kind::kTextOut, KORAIE_PATH_SIZE},
         {"result", Kind::kIntOut}},
        [](void* address, CallFrame& f) -> std::optional<int> {
          As<decltype(&::SelectFile)>(address)(f.Text(0), f.Text(1), f.Int(2), f.Text(3),
@@ -105,7 +101,7 @@ std::vector<ExportEntry> MakeExports() {
        {{"title", Kind::kText},
         {"unused1", Kind::kText},
         {"unused2", Kind::kText},
-        {"folder", Kind::kTextInOut, kFolderRoom},
+        {"folder", Kind::kTextInOut, KORAIE_PATH_SIZE},
         {"result", Kind::kIntOut}},
        [](void* address, CallFrame& f) -> std::optional<int> {
          As<decltype(&::SelectFolder)>(address)(f.Text(0), f.Text(1), f.Text(2), f.Text(3),
@@ -116,7 +112,7 @@ std::vector<ExportEntry> MakeExports() {
        {{"title", Kind::kText},
         {"message", Kind::kText},
         {"label", Kind::kText},
-        {"value", Kind::kTextInOut, kSavePromptValueRoom}},
+        {"value", Kind::kTextInOut, KORAIE_PROMPT_VALUE_SIZE}},
        [](void* address, CallFrame& f) -> std::optional<int> {
          return As<decltype(&::SavePrompt)>(address)(f.Text(0), f.Text(1), f.Text(2), f.Text(3));
        },
