@@ -58,8 +58,10 @@ if(EXISTS "${prefix}/hosttree")
   fail("the stand-in translators were installed with the library: ${prefix}/hosttree")
 endif()
 
+# No target of the build (the layers koraie_<layer>, koraie_installed,
+# koraie_notes_...) and no path of the build tree reaches the package.
 file(READ "${prefix}/${LIBDIR}/cmake/koraie/koraieTargets.cmake" targets)
-foreach(leak koraie_obj koraie_installed koraie_notes "${BUILD_DIR}")
+foreach(leak koraie_ "${BUILD_DIR}")
   string(FIND "${targets}" "${leak}" at)
   if(NOT at EQUAL -1)
     fail("koraieTargets.cmake mentions ${leak}")

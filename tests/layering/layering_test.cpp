@@ -1,12 +1,16 @@
-// Keeps the shape of src/ true: every subsystem includes only subsystems
-// placed below it, and only the platform layer includes the system's own
-// headers. Reads the sources as text.
+// Keeps the shape of src/ true: every subsystem includes only the layers
+// below it, and only the platform layer includes the system's own headers.
+// Reads the sources as text. The layers and what each links come from the
+// build (koraie_add_layer in src/CMakeLists.txt, written out at configure
+// time): the build stops at the first upward include, this test names them
+// all with their lines.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,19 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From the bottom up. A subsystem may include the ones on lower rows; one
-// row may hold several subsystems that must not include each other.
-const std::vector<std::vector<std::string>> kLayers = {
-    {"platform"},
-    {"state"},
-    {"ui"},
-    {"naming"},
-    {"runner", "partfile"},
-    {"translation"},
-    {"forms"},
-    {"selection", "releaseinfo"},
-    {"export", "import"},
-    {"frame"},
+struct Layer {
+  std::string name;
+  std::vector<std::string> linked;  // the layers it links directly
+};
+
+// From the bottom up, as the build declares them.
+const std::vector<Layer> kLayers = {
+#include "layer_graph.inc"
 };
 
 // The public header is plain C and may be used everywhere.
@@ -50,12 +49,17 @@ bool MayInclude(const std::string& file, const std::string& header) {
   return false;
 }
 
-std::map<std::string, int> LayerOf() {
-  std::map<std::string, int> layer;
-  for (std::size_t i = 0; i < kLayers.size(); ++i) {
-    for (const std::string& name : kLayers[i]) layer[name] = static_cast<int>(i);
+// Each layer with every layer below it: what it links, and what those link.
+std::map<std::string, std::set<std::string>> LayersBelow() {
+  std::map<std::string, std::set<std::string>> below;
+  for (const Layer& layer : kLayers) {
+    std::set<std::string>& reach = below[layer.name];
+    for (const std::string& linked : layer.linked) {
+      reach.insert(linked);
+      reach.insert(below.at(linked).begin(), below.at(linked).end());
+    }
   }
-  return layer;
+  return below;
 }
 
 struct Include {
@@ -90,7 +94,7 @@ std::string Where(const Include& include) {
 }
 
 TEST(Layering, EverySubsystemIsPlaced) {
-  const std::map<std::string, int> layer = LayerOf();
+  const std::map<std::string, std::set<std::string>> layer = LayersBelow();
   for (const auto& entry : fs::directory_iterator(fs::path(KORAIE_SOURCE_DIR) / "src")) {
     if (!entry.is_directory()) continue;
     EXPECT_TRUE(layer.count(entry.path().filename().string()))
@@ -99,7 +103,7 @@ TEST(Layering, EverySubsystemIsPlaced) {
 }
 
 TEST(Layering, IncludesPointDown) {
-  const std::map<std::string, int> layer = LayerOf();
+  const std::map<std::string, std::set<std::string>> below = LayersBelow();
   const std::vector<Include> includes = IncludesUnder(fs::path(KORAIE_SOURCE_DIR) / "src");
   ASSERT_GT(includes.size(), 100u);  // the sources were found and read
   for (const Include& include : includes) {
@@ -107,9 +111,14 @@ TEST(Layering, IncludesPointDown) {
     const std::string from = FirstPart(include.file);
     const std::string to = FirstPart(include.target);
     if (to == kPublicInterface || from == to) continue;
-    ASSERT_TRUE(layer.count(from)) << include.file;
-    if (!layer.count(to)) continue;  // a file of the same folder
-    EXPECT_LT(layer.at(to), layer.at(from)) << Where(include);
+    ASSERT_TRUE(below.count(from)) << include.file;
+    if (!below.count(to)) {
+      // A path from the file's own folder ("../x/y.h") gets round the
+      // layers' include roots.
+      ADD_FAILURE() << Where(include) << ": an include starts with its layer";
+      continue;
+    }
+    EXPECT_TRUE(below.at(from).count(to)) << Where(include);
   }
 }
 
