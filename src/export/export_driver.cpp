@@ -94,7 +94,7 @@ forms::OptionFormServices Services(OutputFolder& output, const ExportSource& sou
   };
   services.selectDestinationFolder = [&output]() -> std::optional<std::string> {
     std::optional<std::string> chosen =
-        selection::ChooseFolderFrom(selection::FolderBuffer::Destination, output.folder);
+        selection::ChooseFolderFor(selection::FolderPurpose::Export, output.folder);
     if (!chosen) return std::nullopt;
     output.folder = *chosen;
     output.chosen = true;

@@ -68,7 +68,7 @@ std::string WithForwardSlashes(std::string path) {
 }
 
 std::optional<std::string> ChooseImportFolder(const std::string& current) {
-  return koraie::selection::ChooseFolderFrom(koraie::selection::FolderBuffer::Source, current);
+  return koraie::selection::ChooseFolderFor(koraie::selection::FolderPurpose::Import, current);
 }
 
 koraie::import::ImportResult BrowseForImport(koraie::import::ImportCall call, const char* folder,

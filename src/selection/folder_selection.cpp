@@ -9,7 +9,6 @@
 #include "selection/picker.h"
 #include "state/environment_state.h"
 #include "state/selection_state.h"
-#include "state/translation_settings.h"
 
 namespace koraie::selection {
 
@@ -24,62 +23,54 @@ void FinishSelection() {
   platform::ChangeDirectory(folder);
 }
 
-// Puts the chosen folder, if any, into the buffer; whether there was one.
-bool Choose(FolderBuffer buffer, const std::optional<std::string>& chosen) {
+// Puts the chosen folder, if any, into `folder`; whether there was one.
+bool Choose(std::string& folder, const std::optional<std::string>& chosen) {
   if (!chosen) return false;
-  FolderBufferText(buffer) = *chosen;
+  folder = *chosen;
   return true;
 }
 
-bool SelectFolderTitled(FolderBuffer buffer, const std::string& title) {
-  if (platform::UseExternalSelector()) return SelectFolderByPicker(buffer, title);
-  return SelectFolderByDialog(buffer, title);
+bool SelectFolderTitled(std::string& folder, const std::string& title) {
+  if (platform::UseExternalSelector()) return SelectFolderByPicker(folder, title);
+  return SelectFolderByDialog(folder, title);
 }
 
 }  // namespace
 
-std::string& FolderBufferText(FolderBuffer buffer) {
-  switch (buffer) {
-    case FolderBuffer::Selected: return state::Selection().selectedFolder;
-    case FolderBuffer::Source: return state::Settings().sourceFolder;
-    case FolderBuffer::Destination: break;
-  }
-  return state::Settings().destinationFolder;
-}
-
-std::string FolderTitle(FolderBuffer buffer) {
-  if (buffer == FolderBuffer::Source) return "Select Import From  Folder";
+std::string FolderTitle(FolderPurpose purpose) {
+  if (purpose == FolderPurpose::Import) return "Select Import From  Folder";
   return "Select Export To Folder";
 }
 
-bool SelectFolderByDialog(FolderBuffer buffer, const std::string& title) {
-  const std::string start = FolderBufferText(buffer);
+bool SelectFolderByDialog(std::string& folder, const std::string& title) {
+  const std::string start = folder;
   bool chosen = false;
   if (platform::MajorVersion() == platform::kOldStyleDialogVersion) {
     forms::OldFolderDialog dialog(title, start);
     dialog.DoModal();
-    chosen = Choose(buffer, dialog.Chosen());
+    chosen = Choose(folder, dialog.Chosen());
   } else {
     forms::FolderDialog dialog(title, start);
     dialog.DoModal();
-    chosen = Choose(buffer, dialog.Chosen());
+    chosen = Choose(folder, dialog.Chosen());
   }
   FinishSelection();
   return chosen;
 }
 
-bool SelectFolderByPicker(FolderBuffer buffer, const std::string& title) {
-  const std::string& text = FolderBufferText(buffer);
+bool SelectFolderByPicker(std::string& folder, const std::string& title) {
   const std::optional<std::string> answer =
-      RunPicker({"/s dir", "/t " + title, "/d " + text}, state::kFolderBufferRoom - 1);
+      RunPicker({"/s dir", "/t " + title, "/d " + folder}, state::kFolderBufferRoom - 1);
   // Choosing the start folder again, or answering nothing, chooses nothing.
-  const bool chosen = answer && !answer->empty() && *answer != text && Choose(buffer, answer);
+  const bool chosen = answer && !answer->empty() && *answer != folder && Choose(folder, answer);
   FinishSelection();
   return chosen;
 }
 
-bool SelectFolderInto(FolderBuffer buffer) {
-  return SelectFolderTitled(buffer, FolderTitle(buffer));
+std::optional<std::string> ChooseFolderFor(FolderPurpose purpose, const std::string& start) {
+  std::string folder = start;
+  if (!SelectFolderTitled(folder, FolderTitle(purpose))) return std::nullopt;
+  return folder;
 }
 
 std::optional<std::string> ChooseFolderForHost(const std::string& title, std::string hostFolder) {
@@ -87,14 +78,8 @@ std::optional<std::string> ChooseFolderForHost(const std::string& title, std::st
   naming::ToBackslashes(hostFolder);
   std::string& folder = state::Selection().selectedFolder;
   folder = std::move(hostFolder);
-  if (!SelectFolderTitled(FolderBuffer::Selected, title)) return std::nullopt;
+  if (!SelectFolderTitled(folder, title)) return std::nullopt;
   return folder;
-}
-
-std::optional<std::string> ChooseFolderFrom(FolderBuffer buffer, const std::string& start) {
-  FolderBufferText(buffer) = start;
-  if (!SelectFolderInto(buffer)) return std::nullopt;
-  return FolderBufferText(buffer);
 }
 
 }  // namespace koraie::selection

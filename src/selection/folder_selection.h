@@ -1,39 +1,32 @@
 #pragma once
 // Choosing a folder: the folder form of the dialog layer, or the external
-// selector `pathpick`. Each way fills one of the shared folder buffers; a
-// selection into the import browser's or the export forms' folder is titled
-// by the buffer, SelectFolder's by the host.
+// selector `pathpick`. A selection starts at a folder and hands back the one
+// chosen; the import browser's and the export forms' selections are titled
+// by their purpose, SelectFolder's by the host.
 #include <optional>
 #include <string>
 
 namespace koraie::selection {
 
-enum class FolderBuffer {
-  Selected,     // SelectFolder's folder (state::Selection().selectedFolder)
-  Source,       // the import browser's folder (state::Settings().sourceFolder)
-  Destination,  // the export forms' folder (state::Settings().destinationFolder)
+// Whose folder a selection chooses; it picks the title.
+enum class FolderPurpose {
+  Import,  // the import browser's
+  Export,  // an export form's
 };
 
-// The buffer's text, in and out of a selection.
-std::string& FolderBufferText(FolderBuffer buffer);
-// The title of a selection into the import browser's or the export forms'
-// folder.
-std::string FolderTitle(FolderBuffer buffer);
+// The title of a selection for `purpose`.
+std::string FolderTitle(FolderPurpose purpose);
 
-// Both show `title`, start at the buffer's content and leave the chosen
-// folder in it; true when one was chosen. Both end by copying SelectFolder's
-// folder into the start folder and making it the current directory.
-bool SelectFolderByDialog(FolderBuffer buffer, const std::string& title);
-bool SelectFolderByPicker(FolderBuffer buffer, const std::string& title);
+// Both show `title`, start at `folder` and leave the chosen folder in it;
+// true when one was chosen. Both end by making SelectFolder's folder the
+// start folder and the current directory.
+bool SelectFolderByDialog(std::string& folder, const std::string& title);
+bool SelectFolderByPicker(std::string& folder, const std::string& title);
 
-// The import browser's or the export forms' folder, chosen the way the
-// platform's major version asks for (5: the external selector, else the
-// dialog); true when a folder was chosen.
-bool SelectFolderInto(FolderBuffer buffer);
-
-// The same as a value: the buffer starts at `start`; the folder chosen, or
-// nothing.
-std::optional<std::string> ChooseFolderFrom(FolderBuffer buffer, const std::string& start);
+// A folder for `purpose`, chosen the way the platform's major version asks
+// for (5: the external selector, else the dialog), starting at `start`; the
+// folder chosen, or nothing.
+std::optional<std::string> ChooseFolderFor(FolderPurpose purpose, const std::string& start);
 
 // SelectFolder's choice under `title`, the same way. It starts at
 // `hostFolder` without its leading white space and with native separators,

@@ -1,8 +1,7 @@
 #pragma once
 // What outlives one call of a conversion: the user's last choices, which
-// become the next defaults, and the folders the folder selection and the
-// import browser work on. Process-wide and never reset. What one conversion
-// is to do travels as a translation::Conversion instead.
+// become the next defaults. Process-wide and never reset. What one
+// conversion is to do travels as a translation::Conversion instead.
 #include <string>
 
 namespace koraie::state {
@@ -34,8 +33,6 @@ struct FormChoices {
 };
 
 struct TranslationSettings {
-  std::string sourceFolder;       // the import browser's folder
-  std::string destinationFolder;  // the output folder of the form that is open
   std::string lastExportFolder;   // the folder last chosen in an export form
   char sourceFormat = 0;          // of the last part read: 'A' ASCII, anything else binary
   FormChoices choices;

@@ -207,27 +207,21 @@ TEST_F(SelectFolderByPickerExport, OutcomesOfTheSelector) {
   }
 }
 
-TEST_F(SelectFolderByPickerExport, EachBufferHasItsTitle) {
-  // The export forms and the import browser fill their own folders; the
+TEST_F(SelectFolderByPickerExport, EachPurposeHasItsTitle) {
+  // The export forms and the import browser choose their own folders; the
   // current directory still follows SelectFolder's folder.
-  struct Case {
-    selection::FolderBuffer buffer;
-    std::string title;
-    std::string* text;
-  };
-  const std::vector<Case> cases = {
-      {selection::FolderBuffer::Source, "Select Import From  Folder", &state::Settings().sourceFolder},
-      {selection::FolderBuffer::Destination, "Select Export To Folder", &state::Settings().destinationFolder},
+  const std::pair<selection::FolderPurpose, std::string> cases[] = {
+      {selection::FolderPurpose::Import, "Select Import From  Folder"},
+      {selection::FolderPurpose::Export, "Select Export To Folder"},
   };
   state::Selection().selectedFolder = root;
   process.Env().Set("KORA_PATHPICK_ANSWER", sub);
   ScriptSession dialogs("");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    *c.text = "/start";
+  for (const auto& [purpose, title] : cases) {
+    SCOPED_TRACE(title);
     platform::ChangeDirectory(process.Folder().path());
-    EXPECT_TRUE(selection::SelectFolderInto(c.buffer));
-    EXPECT_EQ(*c.text, sub);
+    EXPECT_EQ(selection::ChooseFolderFor(purpose, "/start").value_or("nothing"), sub);
+    EXPECT_EQ(state::Selection().selectedFolder, root) << "SelectFolder's folder is not touched";
     EXPECT_EQ(platform::CurrentDirectory(), root);
     EXPECT_EQ(state::Environment().startFolder, root);
   }

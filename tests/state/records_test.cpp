@@ -11,7 +11,7 @@ namespace {
 // back the values a fresh library starts with.
 TEST(TranslationSettings, ResetRestoresInitialValues) {
   TranslationSettings& s = Settings();
-  s.sourceFolder = s.destinationFolder = s.lastExportFolder = "x";
+  s.lastExportFolder = "x";
   s.sourceFormat = s.choices.outputFormat = 'A';
   s.choices.allViews = "no";
   s.choices.dxfTrace = 'y';
@@ -22,8 +22,6 @@ TEST(TranslationSettings, ResetRestoresInitialValues) {
 
   ResetAll();
   const TranslationSettings& r = Settings();
-  EXPECT_EQ(r.sourceFolder, "");
-  EXPECT_EQ(r.destinationFolder, "");
   EXPECT_EQ(r.lastExportFolder, "");
   EXPECT_EQ(r.sourceFormat, 0);
   EXPECT_EQ(r.choices.outputFormat, 0);

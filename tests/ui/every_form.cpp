@@ -111,7 +111,6 @@ std::vector<FormCase> EveryForm(const std::string& folder) {
          static TempFolder config;
          static EnvGuard env;
          env.Set("XDG_CONFIG_HOME", config.path());
-         state::Settings().sourceFolder = "/home/ann/parts/bracket assembly";
          forms::ImportBrowserActions actions;
          actions.scan = [](const std::string&) {
            const std::vector<std::vector<std::string>> cells = {
@@ -127,7 +126,9 @@ std::vector<FormCase> EveryForm(const std::string& folder) {
            }
            return rows;
          };
-         return std::unique_ptr<ui::Form>(std::make_unique<forms::ImportPartDialog>(actions));
+         auto browser = std::make_unique<forms::ImportPartDialog>(actions);
+         browser->folder = "/home/ann/parts/bracket assembly";
+         return std::unique_ptr<ui::Form>(std::move(browser));
        }},
       {forms::kFolderDialogId,
        [folder] {
