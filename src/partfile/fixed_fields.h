@@ -9,9 +9,6 @@
 
 namespace koraie::partfile {
 
-// A field of `width` blanks.
-inline std::string BlankField(std::size_t width) { return std::string(width, ' '); }
-
 // Position (from 1) of the last non-blank character among the first `width`
 // characters of the field; 0 when they are all blanks or the width is below 1.
 int TrimmedLength(std::string_view field, int width);
