@@ -11,6 +11,7 @@
 #include "selection/file_selection.h"
 #include "selection/folder_selection.h"
 #include "state/environment_state.h"
+#include "state/remembered.h"
 #include "state/translation_settings.h"
 #include "state/user_settings.h"
 #include "translation/conversion.h"
@@ -104,11 +105,14 @@ forms::OptionFormServices Services(OutputFolder& output, const ExportSource& sou
   return services;
 }
 
+// The remembered choices for the length of one export.
+using RememberedSettings = state::Remembered<state::TranslationSettings, state::Settings>;
+
 // Shows `form` starting from the user's last choices, and keeps its choices
 // and a folder chosen in it as the next defaults however it ends; true when
 // it was confirmed.
-bool AskThrough(forms::OptionsDialog& form, const OutputFolder& output) {
-  state::TranslationSettings& settings = state::Settings();
+bool AskThrough(forms::OptionsDialog& form, const OutputFolder& output,
+                state::TranslationSettings& settings) {
   form.choices = settings.choices;
   form.destinationFolder = output.folder;
   const bool confirmed = form.DoModal() == ui::kResultOk;
@@ -119,8 +123,9 @@ bool AskThrough(forms::OptionsDialog& form, const OutputFolder& output) {
 
 // The folder the output goes to: the one last chosen in a form, else the
 // host's, with "/" as the native separator.
-std::string StartingFolder(const std::string& defaultFolder) {
-  const std::string& last = state::Settings().lastExportFolder;
+std::string StartingFolder(const std::string& defaultFolder,
+                           const state::TranslationSettings& settings) {
+  const std::string& last = settings.lastExportFolder;
   if (!last.empty()) return last;
   std::string folder = defaultFolder;
   naming::ToBackslashes(folder);
@@ -134,7 +139,7 @@ void RefuseTooLong(const std::string& what, const std::string& value, std::size_
 
 // The option form of `format`, then its translation and the results.
 int RunExport(const ExportFormat& format, const ExportSource& source, const std::string& folder,
-              const runner::RunFiles& runFiles) {
+              const runner::RunFiles& runFiles, state::TranslationSettings& settings) {
   OutputFolder output{folder};
   forms::ExportOptionsDialog form(format.form, Services(output, source));
   form.sourceDescription = source.description;
@@ -150,12 +155,12 @@ int RunExport(const ExportFormat& format, const ExportSource& source, const std:
       form.sheetNumber = 1;
       break;
   }
-  if (!AskThrough(form, output)) return kExportCancelled;
+  if (!AskThrough(form, output, settings)) return kExportCancelled;
 
   translation::Conversion conversion;
   conversion.translatorFolder = state::Environment().translatorFolder;
   conversion.sourcePath = source.path;
-  conversion.sourceFormat = state::Settings().sourceFormat;
+  conversion.sourceFormat = settings.sourceFormat;
   conversion.destinationFolder = output.folder.empty() ? source.folder : output.folder;
   conversion.runFiles = runFiles;
   form.AnswerInto(conversion);
@@ -172,7 +177,7 @@ std::string TooLongText(const std::string& what, const std::string& value, std::
 }
 
 int ExportPart(int kind, const std::string& defaultFolder, const std::string& sourcePath) {
-  state::TranslationSettings& settings = state::Settings();
+  RememberedSettings settings;
   // The host's part file, then the error and the log file, go on every way out.
   naming::WorkFileGuard workFiles;
   workFiles.Keep(sourcePath);
@@ -182,7 +187,7 @@ int ExportPart(int kind, const std::string& defaultFolder, const std::string& so
   source.folder = split == std::string::npos ? sourcePath : sourcePath.substr(0, split);
   source.fileName = split == std::string::npos ? sourcePath : sourcePath.substr(split + 1);
   source.path = naming::JoinPath(source.folder, source.fileName);
-  const std::string destination = StartingFolder(defaultFolder);
+  const std::string destination = StartingFolder(defaultFolder, *settings);
   const ExportFormat* format = FormatOf(kind);
   if (format && source.folder.size() > kSourceFolderLimit) {
     RefuseTooLong("folder of the part to export", source.folder, kSourceFolderLimit);
@@ -199,19 +204,20 @@ int ExportPart(int kind, const std::string& defaultFolder, const std::string& so
   if (partfile::GetPartInfo(source.path, source.info) == 0) {
     source.description = forms::SourceDescription(source.info);
     if (!source.info.format.empty()) {
-      settings.sourceFormat = source.info.format[0];
-      settings.choices.outputFormat = source.info.format[0];
+      settings->sourceFormat = source.info.format[0];
+      settings->choices.outputFormat = source.info.format[0];
     }
   } else {
     source.info = partfile::PartInfo();
   }
   if (!format) return kExportDone;
-  return RunExport(*format, source, destination, runFiles);
+  return RunExport(*format, source, destination, runFiles, *settings);
 }
 
 std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
                                        const std::string& partName, int sheet, int binaryFlag) {
-  const std::string destination = StartingFolder(defaultFolder);
+  RememberedSettings settings;
+  const std::string destination = StartingFolder(defaultFolder, *settings);
   if (destination.size() > kSatFolderLimit) {
     RefuseTooLong("export folder", destination, kSatFolderLimit);
     return std::nullopt;
@@ -220,7 +226,7 @@ std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
   const ExportSource noSource;  // the SAT form checks no destination
   forms::ExportOptionsDialog form(forms::ExportFormKind::Sat, Services(output, noSource));
   form.sourceDescription = forms::SatSourceDescription(partName, sheet, binaryFlag);
-  if (!AskThrough(form, output)) return std::nullopt;
+  if (!AskThrough(form, output, *settings)) return std::nullopt;
 
   SatChoice choice;
   const std::string name = form.fileName.empty()

@@ -17,6 +17,7 @@
 #include "selection/file_selection.h"
 #include "state/environment_state.h"
 #include "state/import_state.h"
+#include "state/remembered.h"
 #include "state/translation_settings.h"
 #include "translation/conversion.h"
 #include "translation/destination_checks.h"
@@ -107,8 +108,7 @@ bool RefusesQuotedPaths(const ImportSource& source) {
 
 // Shows `form` starting from the user's last choices, and keeps its choices
 // as the next defaults however it ends; true when it was confirmed.
-bool AskThrough(forms::OptionsDialog& form) {
-  state::TranslationSettings& settings = state::Settings();
+bool AskThrough(forms::OptionsDialog& form, state::TranslationSettings& settings) {
   form.choices = settings.choices;
   const bool confirmed = form.DoModal() == ui::kResultOk;
   settings.choices = form.choices;
@@ -119,8 +119,9 @@ bool AskThrough(forms::OptionsDialog& form) {
 class ImportSession {
  public:
   // `destinationFolder`: where parts go; empty, beside their source.
-  ImportSession(ImportCall call, std::string destinationFolder)
-      : call_(call), destinationFolder_(std::move(destinationFolder)) {}
+  // `settings`: the remembered choices, which the forms start from and change.
+  ImportSession(ImportCall call, std::string destinationFolder, state::TranslationSettings& settings)
+      : call_(call), destinationFolder_(std::move(destinationFolder)), settings_(settings) {}
 
   // The handler of a double-clicked file: true when the browser is to end
   // with OK.
@@ -142,6 +143,7 @@ class ImportSession {
 
   ImportCall call_;
   std::string destinationFolder_;
+  state::TranslationSettings& settings_;
   ImportResult result_;
 };
 
@@ -149,7 +151,7 @@ class ImportSession {
 // and the results; true when the part was made.
 bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource& source,
                                  const runner::RunFiles& runFiles) {
-  state::TranslationSettings& settings = state::Settings();
+  state::TranslationSettings& settings = settings_;
   if (RefusesQuotedPaths(source)) return false;
 
   forms::ImportOptionsDialog form(format.form, Services(source));
@@ -171,7 +173,7 @@ bool ImportSession::ImportAsPart(const ImportFormat& format, const ImportSource&
       }
     }
   }
-  if (!AskThrough(form)) return false;
+  if (!AskThrough(form, settings)) return false;
 
   translation::Conversion conversion;
   conversion.translatorFolder = state::Environment().translatorFolder;
@@ -194,7 +196,7 @@ bool ImportSession::ChooseSatOptions(const ImportSource& source) {
   form.sourceDescription = forms::FileNameDescription("SAT", source.fileName);
   form.partName = kSatPartName;
   form.sheetNumber = 1;
-  if (!AskThrough(form)) return false;
+  if (!AskThrough(form, settings_)) return false;
   Hand(BrowseOutcome::SatChosen, source.path, form.partName.empty() ? kSatPartName : form.partName,
        form.sheetNumber);
   return true;
@@ -236,7 +238,8 @@ std::string RefusalText() {
 
 ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, int satSwitch,
                               const FolderChooser& chooseFolder) {
-  state::ImportState& import = state::Import();
+  state::Remembered<state::ImportState, state::Import> import;
+  state::Remembered<state::TranslationSettings, state::Settings> settings;
   SatListing satListing = SatListing::Hidden;
   if (call == ImportCall::SatFile) {
     satListing = SatListing::Only;
@@ -246,8 +249,8 @@ ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, in
 
   // The host's folder is where the browser starts and where parts go.
   const std::string folder = WithNativeSeparators(hostFolder);
-  ImportBrowserModel model(satListing, import.sortAscending);
-  ImportSession session(call, folder);
+  ImportBrowserModel model(satListing, import->sortAscending);
+  ImportSession session(call, folder, *settings);
   forms::ImportBrowserActions actions;
   actions.scan = [&model](const std::string& scanned) {
     model.Scan(scanned);
@@ -263,14 +266,14 @@ ImportResult RunImportBrowser(ImportCall call, const std::string& hostFolder, in
   };
 
   forms::ImportPartDialog browser(std::move(actions));
-  browser.folder = import.lastImportFolder.empty() ? folder : import.lastImportFolder;
+  browser.folder = import->lastImportFolder.empty() ? folder : import->lastImportFolder;
   const bool confirmed = browser.DoModal() == ui::kResultOk;
   // What the browser leaves for the next call, however it ended.
-  import.sortAscending = model.Directions();
-  if (browser.folderChosen) import.lastImportFolder = browser.folder;
+  import->sortAscending = model.Directions();
+  if (browser.folderChosen) import->lastImportFolder = browser.folder;
   if (!confirmed) return ImportResult();
   ImportResult result = session.Result();
-  result.choices = state::Settings().choices;
+  result.choices = settings->choices;
   return result;
 }
 
