@@ -35,22 +35,22 @@ enum class Preset {
 // and the translation that makes it.
 struct ExportFormat {
   int kind;
-  state::TranslationType type;  // picks the extension of formed names
+  naming::TranslationType type;  // picks the extension of formed names
   forms::ExportFormKind form;
   Preset preset;
   runner::RunOutcome (*translate)(const translation::Conversion&);
 };
 
 const ExportFormat kFormats[] = {
-    {kExportKindIges, state::kExportIges, forms::ExportFormKind::Iges, Preset::PartName,
+    {kExportKindIges, naming::TranslationType::ExportIges, forms::ExportFormKind::Iges, Preset::PartName,
      translation::TranslatePartToIges},
-    {kExportKindDxf, state::kExportDxf, forms::ExportFormKind::Dxf, Preset::FileName,
+    {kExportKindDxf, naming::TranslationType::ExportDxf, forms::ExportFormKind::Dxf, Preset::FileName,
      translation::TranslatePartToDxf},
-    {kExportKindVda, state::kExportVda, forms::ExportFormKind::Vda, Preset::FileName,
+    {kExportKindVda, naming::TranslationType::ExportVda, forms::ExportFormKind::Vda, Preset::FileName,
      translation::TranslatePartToVda},
-    {kExportKindPartCopy, state::kPartToPart, forms::ExportFormKind::PartCopy, Preset::Sheet,
+    {kExportKindPartCopy, naming::TranslationType::PartToPart, forms::ExportFormKind::PartCopy, Preset::Sheet,
      translation::TranslatePartToPart},
-    {kExportKindProE, state::kExportProE, forms::ExportFormKind::ProE, Preset::PartName,
+    {kExportKindProE, naming::TranslationType::ExportProE, forms::ExportFormKind::ProE, Preset::PartName,
      translation::TranslatePartToProE},
 };
 
@@ -230,7 +230,7 @@ std::optional<SatChoice> ExportSatPart(const std::string& defaultFolder,
 
   SatChoice choice;
   const std::string name = form.fileName.empty()
-                               ? naming::MakePartFileName(partName, sheet, state::kExportSat)
+                               ? naming::MakePartFileName(partName, sheet, naming::TranslationType::ExportSat)
                                : naming::StripKnownExtension(form.fileName);
   choice.path = naming::JoinPath(form.destinationFolder, name);
   choice.version = form.choices.satVersion;

@@ -16,7 +16,7 @@ using F = OptionField;
 // format's extension and trimmed, or one formed from the part name; an
 // existing file is replaced when the user agrees.
 OptionFormRow ExchangeFileRow(const ui::DialogTemplate& (*dialogTemplate)(),
-                              state::TranslationType type, const char* extension,
+                              naming::TranslationType type, const char* extension,
                               RequiredName required, const char* requiredText) {
   return OptionFormRow(dialogTemplate, type)
       .TypedFileName(kFileName, extension)
@@ -35,7 +35,7 @@ struct ExportRow {
 
 const ExportRow kRows[] = {
     {ExportFormKind::Iges,
-     ExchangeFileRow(ExportIgesDialogTemplate, state::kExportIges, ".igs",
+     ExchangeFileRow(ExportIgesDialogTemplate, naming::TranslationType::ExportIges, ".igs",
                      RequiredName::PartOrFileName,
                      "A IGES VKT Part Name or IGES File Name is required!\n")
          .TrimsPartName()
@@ -45,7 +45,7 @@ const ExportRow kRows[] = {
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::FileName, kFileName, 85)},
     {ExportFormKind::ProE,
-     ExchangeFileRow(ExportProEDialogTemplate, state::kExportProE, ".kra",
+     ExchangeFileRow(ExportProEDialogTemplate, naming::TranslationType::ExportProE, ".kra",
                      RequiredName::PartOrFileName,
                      "A Pro/ENGINEER VKT Part Name or Pro/ENGINEER File Name is required!\n")
          .TrimsPartName()
@@ -55,21 +55,21 @@ const ExportRow kRows[] = {
          .Bind(F::FileName, kFileName, 85)
          .Bind(F::PartName, kPartName, 70)},
     {ExportFormKind::Dxf,
-     ExchangeFileRow(ExportDxfDialogTemplate, state::kExportDxf, ".dxf", RequiredName::FileName,
+     ExchangeFileRow(ExportDxfDialogTemplate, naming::TranslationType::ExportDxf, ".dxf", RequiredName::FileName,
                      "A DXF File Name is required!\n")
          .Bind(F::FileName, kFileName, 85)
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::SourceDescription, kSourceDescription, 500)
          .Bind(F::DestinationFolder, kDestinationFolder, 300)},
     {ExportFormKind::Vda,
-     ExchangeFileRow(ExportVdaDialogTemplate, state::kExportVda, ".vda", RequiredName::FileName,
+     ExchangeFileRow(ExportVdaDialogTemplate, naming::TranslationType::ExportVda, ".vda", RequiredName::FileName,
                      "A VDA File Name is required!\n")
          .Bind(F::DirectivesPath, kDirectivesPath, 300)
          .Bind(F::FileName, kFileName, 85)
          .Bind(F::DestinationFolder, kDestinationFolder, 300)
          .Bind(F::SourceDescription, kSourceDescription, 0)},
     {ExportFormKind::PartCopy,
-     OptionFormRow(ExportPartCopyDialogTemplate, state::kPartToPart)
+     OptionFormRow(ExportPartCopyDialogTemplate, naming::TranslationType::PartToPart)
          .Bind(F::DestinationFolder, kDestinationFolder, 300)
          .Bind(F::FileName, kPartFileName, 85)
          .Bind(F::Sheet, kSheetNumber, 0)
@@ -86,7 +86,7 @@ const ExportRow kRows[] = {
          .RefusesDoubleQuotes()},
     // The choices go to the host as they are: nothing is checked but the folder.
     {ExportFormKind::Sat,
-     OptionFormRow(ExportSatDialogTemplate, state::kExportSat)
+     OptionFormRow(ExportSatDialogTemplate, naming::TranslationType::ExportSat)
          .Bind(F::SourceDescription, kSourceDescription, 500)
          .Bind(F::DestinationFolder, kDestinationFolder, 256)
          .Bind(F::FileName, kFileName, 85)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "naming/part_file_name.h"
 #include "state/translation_settings.h"
 #include "translation/conversion.h"
 #include "ui/form.h"
@@ -85,14 +86,14 @@ enum class RequiredName { PartOrFileName, FileName, PartName, Nothing };
 enum class DestinationCheck { Overwrite, NewPart, None };
 
 // What makes one form of the family, written with named steps:
-//   OptionFormRow(template, state::kExportDxf)
+//   OptionFormRow(template, naming::TranslationType::ExportDxf)
 //       .Bind(OptionField::FileName, kFileName, 85)
 //       .TypedFileName(kFileName, ".dxf")
 //       .Requires(RequiredName::FileName, "...")
 class OptionFormRow {
  public:
   // `outputType` picks the extension of the file names the form forms.
-  OptionFormRow(const ui::DialogTemplate& (*layout)(), state::TranslationType type)
+  OptionFormRow(const ui::DialogTemplate& (*layout)(), naming::TranslationType type)
       : dialogTemplate(layout), outputType(type) {}
 
   // A bound field, in the order of the exchange.
@@ -133,7 +134,7 @@ class OptionFormRow {
   OptionFormRow& RequiresFolder() { return Set(folderRequired); }
 
   const ui::DialogTemplate& (*dialogTemplate)();
-  state::TranslationType outputType;
+  naming::TranslationType outputType;
   std::vector<OptionBinding> fields;
   int fileNameControl = 0;
   const char* extension = nullptr;

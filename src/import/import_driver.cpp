@@ -50,18 +50,18 @@ void ShowError(const std::string& text) {
 // form that asks for the part, and the translation that makes it.
 struct ImportFormat {
   ImportKind kind;
-  state::TranslationType type;  // picks the extension of formed names
+  naming::TranslationType type;  // picks the extension of formed names
   forms::ImportFormKind form;
   const char* word;             // of the description " IGES File Name:\n   %s\n"; null: a part file
   runner::RunOutcome (*translate)(const translation::Conversion&);
 };
 
 const ImportFormat kFormats[] = {
-    {ImportKind::Iges, state::kImportIges, forms::ImportFormKind::Iges, "IGES",
+    {ImportKind::Iges, naming::TranslationType::ImportIges, forms::ImportFormKind::Iges, "IGES",
      translation::TranslateIgesToPart},
-    {ImportKind::Dxf, state::kImportDxf, forms::ImportFormKind::Dxf, "DXF", translation::TranslateDxfToPart},
-    {ImportKind::VdaFs, state::kImportVda, forms::ImportFormKind::Vda, "VDA", translation::TranslateVdaToPart},
-    {ImportKind::VktPart, state::kPartToPart, forms::ImportFormKind::PartCopy, nullptr,
+    {ImportKind::Dxf, naming::TranslationType::ImportDxf, forms::ImportFormKind::Dxf, "DXF", translation::TranslateDxfToPart},
+    {ImportKind::VdaFs, naming::TranslationType::ImportVda, forms::ImportFormKind::Vda, "VDA", translation::TranslateVdaToPart},
+    {ImportKind::VktPart, naming::TranslationType::PartToPart, forms::ImportFormKind::PartCopy, nullptr,
      translation::TranslatePartToPart},
 };
 

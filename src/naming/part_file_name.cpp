@@ -6,7 +6,6 @@
 #include "naming/fields.h"
 #include "naming/letter_case.h"
 #include "naming/time_key.h"
-#include "state/translation_settings.h"
 
 namespace koraie::naming {
 
@@ -36,25 +35,26 @@ std::string BaseName(std::string_view partName) {
 
 }  // namespace
 
-std::string_view ExtensionFor(int translationType) {
-  switch (translationType) {
-    case state::kPartToPart:
-    case state::kImportIges:
-    case state::kImportDxf:
-    case state::kImportVda:
-    case state::kImportSat:
+std::string_view ExtensionFor(TranslationType type) {
+  switch (type) {
+    case TranslationType::PartToPart:
+    case TranslationType::ImportIges:
+    case TranslationType::ImportDxf:
+    case TranslationType::ImportVda:
+    case TranslationType::ImportSat:
       return ".kpr";
-    case state::kExportIges:
+    case TranslationType::ExportIges:
       return ".igs";
-    case state::kExportDxf:
+    case TranslationType::ExportDxf:
       return ".dxf";
-    case state::kExportVda:
+    case TranslationType::ExportVda:
       return ".vda";
-    case state::kExportProE:
+    case TranslationType::ExportProE:
       return ".kra";
-    default:
-      return "";
+    case TranslationType::ExportSat:
+      break;
   }
+  return "";
 }
 
 std::string ApplyFileNameKey(std::string_view nameField,
@@ -73,7 +73,7 @@ std::string ApplyFileNameKey(std::string_view nameField,
   return keyed;
 }
 
-std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type) {
+std::string MakePartFileName(std::string_view partName, int sheet, TranslationType type) {
   return MakePartFileName(partName, sheet, type, MakeTimeKey());
 }
 
@@ -81,7 +81,7 @@ std::string MakePartFileName(std::string_view partName, int sheet, state::Transl
 // becomes "_", not only those among the first 70: a base name can be longer
 // (a keyed name, or a long name under the plain sheet suffix), and a "/" or a
 // blank past position 70 must not reach a file name either.
-std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type,
+std::string MakePartFileName(std::string_view partName, int sheet, TranslationType type,
                              std::string_view timeKey) {
   std::string base = BaseName(partName);
   std::replace_if(

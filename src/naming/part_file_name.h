@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "state/environment_state.h"
-#include "state/translation_settings.h"
 
 namespace koraie::naming {
 
@@ -18,9 +17,24 @@ constexpr std::size_t kFormedNameLimit = 87;
 // Characters of a typed file name that are looked at.
 constexpr std::size_t kTypedNameLimit = 89;
 
+// The kind of a conversion, as far as the names it forms go: it picks their
+// extension.
+enum class TranslationType {
+  ExportSat,
+  PartToPart,
+  ExportIges,
+  ImportIges,
+  ExportDxf,
+  ImportDxf,
+  ExportVda,
+  ImportVda,
+  ImportSat,
+  ExportProE,
+};
+
 // Extension of formed names for a translation type: ".kpr", ".igs", ".dxf",
-// ".vda", ".kra", or none for a SAT export and unknown types.
-std::string_view ExtensionFor(int translationType);
+// ".vda", ".kra", or none for a SAT export.
+std::string_view ExtensionFor(TranslationType type);
 
 // The characters of `nameField` (the part name padded to 70) that `ranges`
 // select, in order, as an 85-character blank-padded field. Copying stops when
@@ -31,9 +45,9 @@ std::string ApplyFileNameKey(std::string_view nameField,
 // The proposed output file name of `partName` on `sheet` for a conversion
 // of `type`, following the switches of state::Environment(), with the
 // type's extension, in lower case and ending in the time key of now.
-std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type);
+std::string MakePartFileName(std::string_view partName, int sheet, TranslationType type);
 // The same with a given time key.
-std::string MakePartFileName(std::string_view partName, int sheet, state::TranslationType type,
+std::string MakePartFileName(std::string_view partName, int sheet, TranslationType type,
                              std::string_view timeKey);
 
 // A typed file name without a known extension (".kpr", ".igs", ".dxf",

@@ -6,20 +6,6 @@
 
 namespace koraie::state {
 
-// Kind of the conversion under way; picks the extension of formed names.
-enum TranslationType : int {
-  kExportSat = 0,
-  kPartToPart = 1,
-  kExportIges = 2,
-  kImportIges = 3,
-  kExportDxf = 4,
-  kImportDxf = 5,
-  kExportVda = 6,
-  kImportVda = 7,
-  kImportSat = 8,
-  kExportProE = 9,
-};
-
 // The choices an option form shows when it opens and takes at the click:
 // a choice made in a form that is then cancelled stays the next default.
 struct FormChoices {

@@ -32,7 +32,7 @@ std::string BaseName(const std::string& path) { return path.substr(path.find_las
 
 // The formed file name of `name` on `sheet` without time key and extension.
 std::string FormedStem(const std::string& name, int sheet) {
-  const std::string formed = naming::MakePartFileName(name, sheet, state::kPartToPart, "");
+  const std::string formed = naming::MakePartFileName(name, sheet, naming::TranslationType::PartToPart, "");
   return formed.substr(0, formed.rfind('.'));
 }
 
@@ -351,7 +351,7 @@ TEST_F(ImportPartTest, ExistingDestinationIsRefused) {
   std::vector<std::string> taken;
   for (long long second = now - 1; second <= now + 60; ++second) {
     taken.push_back(exports + Native("/") +
-                    naming::MakePartFileName("SAME", 1, state::kImportDxf, naming::TimeKeyFor(second)));
+                    naming::MakePartFileName("SAME", 1, naming::TranslationType::ImportDxf, naming::TimeKeyFor(second)));
     WriteFile(taken.back(), "existing part");
   }
   const Outcome outcome =

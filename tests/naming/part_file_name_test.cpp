@@ -42,10 +42,10 @@ TEST(ExtensionFor, EveryTranslationType) {
   const std::vector<std::string> expected = {"",     ".kpr", ".igs", ".kpr", ".dxf",
                                              ".kpr", ".vda", ".kpr", ".kpr", ".kra"};
   for (int type = 0; type < static_cast<int>(expected.size()); ++type) {
-    EXPECT_EQ(ExtensionFor(type), expected[static_cast<std::size_t>(type)]) << type;
+    EXPECT_EQ(ExtensionFor(static_cast<TranslationType>(type)),
+              expected[static_cast<std::size_t>(type)])
+        << type;
   }
-  EXPECT_EQ(ExtensionFor(-1), "");
-  EXPECT_EQ(ExtensionFor(10), "");
 }
 
 TEST_F(NamingTest, MakePartFileNameCases) {
@@ -56,38 +56,38 @@ TEST_F(NamingTest, MakePartFileNameCases) {
   struct Case {
     std::string partName;
     int sheet;
-    state::TranslationType type;
+    naming::TranslationType type;
     Switches switches;
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"Bracket Assy", 2, state::kExportIges, none, "bracket_assy_2gjdgxs.igs"},
-      {"Bracket Assy", 2, state::kExportIges, plain, "bracket_assy_sheet_2.igs"},
-      {"A/B 7", 1, state::kPartToPart, none, "a_b_7_1gjdgxs.kpr"},
+      {"Bracket Assy", 2, naming::TranslationType::ExportIges, none, "bracket_assy_2gjdgxs.igs"},
+      {"Bracket Assy", 2, naming::TranslationType::ExportIges, plain, "bracket_assy_sheet_2.igs"},
+      {"A/B 7", 1, naming::TranslationType::PartToPart, none, "a_b_7_1gjdgxs.kpr"},
       // 30 characters on sheet 12: a nine-character suffix, base cut to 18.
-      {thirty, 12, state::kExportIges, none, "abcdefghijklmnopqr_12gjdgxs.igs"},
-      {thirty, 12, state::kExportIges, plain, "abcdefghijklmnopqrstuvwxyz0123_sheet_12.igs"},
+      {thirty, 12, naming::TranslationType::ExportIges, none, "abcdefghijklmnopqr_12gjdgxs.igs"},
+      {thirty, 12, naming::TranslationType::ExportIges, plain, "abcdefghijklmnopqrstuvwxyz0123_sheet_12.igs"},
       // Just short enough to stay whole.
-      {thirty.substr(0, 19), 1, state::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
-      {thirty.substr(0, 20), 1, state::kExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
-      {"Part", 1, state::kExportSat, none, "part_1gjdgxs"},
-      {"Part", 1, state::kExportProE, none, "part_1gjdgxs.kra"},
-      {"Part", 3, state::kExportVda, plain, "part_sheet_3.vda"},
-      {"Part", -2, state::kImportSat, none, "part_-2gjdgxs.kpr"},
-      {"", 1, state::kImportIges, none, "_1gjdgxs.kpr"},
-      {"Teil\xe4\xdf.x-y", 1, state::kImportDxf, none, "teil___x_y_1gjdgxs.kpr"},
+      {thirty.substr(0, 19), 1, naming::TranslationType::ExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
+      {thirty.substr(0, 20), 1, naming::TranslationType::ExportDxf, none, "abcdefghijklmnopqrs_1gjdgxs.dxf"},
+      {"Part", 1, naming::TranslationType::ExportSat, none, "part_1gjdgxs"},
+      {"Part", 1, naming::TranslationType::ExportProE, none, "part_1gjdgxs.kra"},
+      {"Part", 3, naming::TranslationType::ExportVda, plain, "part_sheet_3.vda"},
+      {"Part", -2, naming::TranslationType::ImportSat, none, "part_-2gjdgxs.kpr"},
+      {"", 1, naming::TranslationType::ImportIges, none, "_1gjdgxs.kpr"},
+      {"Teil\xe4\xdf.x-y", 1, naming::TranslationType::ImportDxf, none, "teil___x_y_1gjdgxs.kpr"},
       // The name key picks positions 1-3 and 5.
-      {"ABCDEFG", 1, state::kPartToPart, key135, "abce_1gjdgxs.kpr"},
-      {"ABCDEFG", 1, state::kPartToPart, Switches{true, {{1, 3}, {5, 5}}, true},
+      {"ABCDEFG", 1, naming::TranslationType::PartToPart, key135, "abce_1gjdgxs.kpr"},
+      {"ABCDEFG", 1, naming::TranslationType::PartToPart, Switches{true, {{1, 3}, {5, 5}}, true},
        "abce_sheet_1.kpr"},
       // An inactive key is not applied even when ranges are held.
-      {"ABCDEFG", 1, state::kPartToPart, Switches{false, {{1, 3}, {5, 5}}, false},
+      {"ABCDEFG", 1, naming::TranslationType::PartToPart, Switches{false, {{1, 3}, {5, 5}}, false},
        "abcdefg_1gjdgxs.kpr"},
       // Past the end of the name a range gives blanks: in the middle they
       // become "_", at the end they are trimmed.
-      {"AB", 1, state::kPartToPart, Switches{true, {{1, 5}, {1, 1}}, false}, "ab___a_1gjdgxs.kpr"},
-      {"AB", 1, state::kPartToPart, Switches{true, {{1, 9}}, false}, "ab_1gjdgxs.kpr"},
-      {"ABCDEFGHIJK", 1, state::kPartToPart, Switches{true, {{1, 3}, {10, 11}}, false},
+      {"AB", 1, naming::TranslationType::PartToPart, Switches{true, {{1, 5}, {1, 1}}, false}, "ab___a_1gjdgxs.kpr"},
+      {"AB", 1, naming::TranslationType::PartToPart, Switches{true, {{1, 9}}, false}, "ab_1gjdgxs.kpr"},
+      {"ABCDEFGHIJK", 1, naming::TranslationType::PartToPart, Switches{true, {{1, 3}, {10, 11}}, false},
        "abcjk_1gjdgxs.kpr"},
   };
   for (const Case& c : cases) {
@@ -101,17 +101,17 @@ TEST_F(NamingTest, PlainSuffixNamesStopAt87Characters) {
   std::string longName(200, 'Q');
   longName[72] = '/';  // past the 70 characters of a stored part name
   // The base gives way so that suffix and extension stay whole.
-  EXPECT_EQ(MakePartFileName(longName, 12, state::kExportIges, kKey), std::string(72, 'q') + "_q" + "_sheet_12.igs");
-  EXPECT_EQ(MakePartFileName(longName, 12, state::kExportIges, kKey).size(), kFormedNameLimit);
+  EXPECT_EQ(MakePartFileName(longName, 12, naming::TranslationType::ExportIges, kKey), std::string(72, 'q') + "_q" + "_sheet_12.igs");
+  EXPECT_EQ(MakePartFileName(longName, 12, naming::TranslationType::ExportIges, kKey).size(), kFormedNameLimit);
   // A name that fits is left whole.
-  EXPECT_EQ(MakePartFileName(std::string(74, 'Q'), 12, state::kExportIges, kKey).size(), kFormedNameLimit);
+  EXPECT_EQ(MakePartFileName(std::string(74, 'Q'), 12, naming::TranslationType::ExportIges, kKey).size(), kFormedNameLimit);
 }
 
 TEST_F(NamingTest, KeyedNameBeyond70CharactersIsCleanedToo) {
   // 24 ranges of the whole name select far more than the keyed field holds.
   Ranges whole(24, FileNameKeyRange{1, 70});
   Apply(Switches{true, whole, true});
-  const std::string name = MakePartFileName("A B", 1, state::kPartToPart, kKey);
+  const std::string name = MakePartFileName("A B", 1, naming::TranslationType::PartToPart, kKey);
   // The field: "A B" and 67 blanks, then "A B" again and 12 blanks (trimmed).
   EXPECT_EQ(name, "a_b" + std::string(67, '_') + "a_b_sheet_1.kpr");
 }
@@ -119,7 +119,7 @@ TEST_F(NamingTest, KeyedNameBeyond70CharactersIsCleanedToo) {
 TEST_F(NamingTest, UsesTheCurrentTimeKey) {
   Apply(Switches{});
   const long long before = platform::NowSeconds();
-  const std::string name = MakePartFileName("Plate", 4, state::kExportDxf);
+  const std::string name = MakePartFileName("Plate", 4, naming::TranslationType::ExportDxf);
   const long long after = platform::NowSeconds();
   EXPECT_TRUE(name == "plate_4" + TimeKeyFor(before) + ".dxf" ||
               name == "plate_4" + TimeKeyFor(after) + ".dxf")
