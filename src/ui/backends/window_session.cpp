@@ -86,7 +86,8 @@ void WindowSession::ColumnResized(int id, int column, int width) {
   if (syncing_ || !form_.HasControl(id)) return;
   const std::vector<ListColumn>& columns = form_.Control(id).columns;
   if (column < 0 || column >= static_cast<int>(columns.size())) return;
-  if (columns[static_cast<std::size_t>(column)].width != width) form_.SetColumnWidth(id, column, width);
+  if (columns[static_cast<std::size_t>(column)].width != width)
+    form_.SetColumnWidth(id, column, width);
 }
 
 void WindowSession::Act(int id, const std::function<void()>& action) {

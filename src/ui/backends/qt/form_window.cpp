@@ -152,7 +152,8 @@ QWidget* FormWindow::MakeWidget(const ControlState& state) {
       box->setEditable(false);
       for (const ListItem& item : state.items) box->addItem(ToQt(item.text));
       box->setCurrentIndex(state.selected);
-      connect(box, &QComboBox::activated, this, [this, id](int index) { session_.Select(id, index); });
+      connect(box, &QComboBox::activated, this,
+              [this, id](int index) { session_.Select(id, index); });
       return box;
     }
     case ControlKind::ListView: {

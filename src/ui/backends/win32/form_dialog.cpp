@@ -100,9 +100,9 @@ bool FormDialog::Run(HWND owner) {
 bool FormDialog::RunLoop() {
   const std::vector<WORD> layout =
       BuildDialogTemplate(form_.Template(), form_.Controls(), form_.Title());
-  const INT_PTR result = ::DialogBoxIndirectParamW(
-      OwnModule(), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()), owner_,
-      &FormDialog::Procedure, reinterpret_cast<LPARAM>(this));
+  const INT_PTR result =
+      ::DialogBoxIndirectParamW(OwnModule(), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()),
+                                owner_, &FormDialog::Procedure, reinterpret_cast<LPARAM>(this));
   window_ = nullptr;
   return result != -1;
 }
@@ -167,15 +167,9 @@ INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // No result of ours: the controls go on with their default handling.
       OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
       return FALSE;
-    case kSyncMessage:
-      session_.ScheduledSync();
-      return TRUE;
-    case kShownMessage:
-      session_.Shown();
-      return TRUE;
-    case kAcceptMessage:
-      session_.Accept(static_cast<int>(wParam));
-      return TRUE;
+    case kSyncMessage: session_.ScheduledSync(); return TRUE;
+    case kShownMessage: session_.Shown(); return TRUE;
+    case kAcceptMessage: session_.Accept(static_cast<int>(wParam)); return TRUE;
     default:
       return FALSE;
   }
