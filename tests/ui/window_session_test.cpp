@@ -113,8 +113,9 @@ TEST(WindowSession, ChangesOutsideAnActionAreShownTogetherWhenTheSyncIsDue) {
   // Every addressable control at once, as a window shows them when it opens.
   toolkit.written.clear();
   session.SyncAll();
-  const auto addressable = std::count_if(form.Controls().begin(), form.Controls().end(),
-                                         [](const ui::ControlState& c) { return c.id != ui::kIdNone; });
+  const auto addressable =
+      std::count_if(form.Controls().begin(), form.Controls().end(),
+                    [](const ui::ControlState& c) { return c.id != ui::kIdNone; });
   EXPECT_EQ(static_cast<std::ptrdiff_t>(toolkit.written.size()), addressable);
 }
 
@@ -122,7 +123,8 @@ TEST(WindowSession, AHandlersExceptionEndsTheLoopAndLeavesFromRun) {
   class ThrowingForm : public TestForm {
    public:
     ThrowingForm() {
-      On(kAsk, ui::Notify::Clicked, [](const ui::Event&) { throw std::runtime_error("handler failed"); });
+      On(kAsk, ui::Notify::Clicked,
+         [](const ui::Event&) { throw std::runtime_error("handler failed"); });
     }
   } form;
   RecordingToolkit toolkit;
