@@ -1,5 +1,6 @@
 // What only the qt backend's form windows do: Ctrl+Return in a multi-line
-// edit, the folder browser's arrow keys and its hidden folders. What every
+// edit, Return in a read-only text, the folder browser's arrow keys and its
+// hidden folders. What every
 // window backend shares is in tests/ui/window_suite.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "forms/message_forms.h"
 #include "platform/files.h"
 #include "qt_session.h"
 #include "support/test_support.h"
@@ -28,6 +30,18 @@ TEST_F(QtTest, ControlReturnBreaksTheLineOfAMultiLineEdit) {
   });
   EXPECT_EQ(form.DoModal(), ui::kResultCancel);
   EXPECT_EQ(form.Text(kNotes), "one\r\ntwo");
+}
+
+TEST_F(QtTest, ReturnInTheReadOnlyTextOfTheErrorDialogPressesOk) {
+  forms::ErrorDialog dialog;
+  dialog.text = "Invalid FILE_NAME_KEY";
+  WhenOpen([](QWidget& window) {
+    auto* text = ControlWidget<QPlainTextEdit>(window, forms::ErrorDialog::kTextControl);
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.DoModal(), ui::kResultOk);
 }
 
 TEST_F(QtTest, FolderBrowserFollowsTheArrowKeys) {

@@ -541,16 +541,22 @@ TYPED_TEST_P(WindowForms, IconButtonShowsTheFolderAndClicks) {
 }
 
 TYPED_TEST_P(WindowForms, MessageBoxOfAHandlerIsAnsweredThenTheFormGoesOn) {
+  using Handle = typename TypeParam::Window;
   TestForm form;
-  std::string text;
+  std::string caption, text;
   std::vector<ui::Answer> answers;
-  this->WhenOpen([&](typename TypeParam::Window window) {
-    this->AnswerMessage(ui::Answer::No, &text);
+  this->WhenOpen([&](Handle window) {
+    this->WhenOpen([&](Handle box) {
+      caption = this->Title(box);
+      text = this->BoxText(box);
+      this->Answer(box, ui::Answer::No);
+    });
     this->Click(window, kAsk);
     answers = form.answers;
     this->PressKey(window, kName, Key::Escape);
   });
   EXPECT_EQ(form.DoModal(), ui::kResultCancel);
+  EXPECT_EQ(caption, "Question");
   EXPECT_EQ(text, "Sure?");
   EXPECT_EQ(answers, std::vector<ui::Answer>{ui::Answer::No});
 }
