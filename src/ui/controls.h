@@ -49,6 +49,23 @@ struct ControlState {
   bool Has(unsigned bit) const { return (style & bit) != 0; }
 };
 
+// Push buttons, icon buttons, radio buttons and check boxes: what a click
+// presses.
+inline bool IsPressable(ControlKind kind) {
+  return kind == ControlKind::PushButton || kind == ControlKind::IconButton ||
+         kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
+}
+
+// A user acts only on a control that is shown and enabled.
+inline bool TakesUserActions(const ControlState& control) {
+  return control.visible && control.enabled;
+}
+
+// A control the user can press now.
+inline bool CanBePressed(const ControlState& control) {
+  return IsPressable(control.kind) && TakesUserActions(control);
+}
+
 // User notifications a form can handle, by control id.
 enum class Notify {
   Clicked,           // button, radio, check box

@@ -1,11 +1,9 @@
-// Message boxes, the open and save dialogs, the wait cursor, and the choice
-// of the qt backend.
+// What only the qt backend shows of message boxes and the open and save
+// dialogs, and its choice; what every window backend shares is in
+// tests/ui/window_suite.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,75 +16,28 @@
 namespace koraie::test {
 namespace {
 
-TEST_F(QtTest, MessageBoxesShowIconButtonsAndAnswer) {
+TEST_F(QtTest, MessageBoxesShowTheirIcon) {
   struct Case {
     ui::Icon icon;
-    ui::Buttons buttons;
-    QMessageBox::Icon shownIcon;
-    QMessageBox::StandardButtons shownButtons;
-    QMessageBox::StandardButton press;  // NoButton: press Escape
-    ui::Answer answer;
+    QMessageBox::Icon shown;
   };
   const Case cases[] = {
-      {ui::Icon::Stop, ui::Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
-       ui::Answer::Ok},
-      {ui::Icon::Info, ui::Buttons::Ok, QMessageBox::Information, QMessageBox::Ok,
-       QMessageBox::NoButton, ui::Answer::Ok},
-      {ui::Icon::Warning, ui::Buttons::OkCancel, QMessageBox::Warning,
-       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, ui::Answer::Cancel},
-      {ui::Icon::Warning, ui::Buttons::OkCancel, QMessageBox::Warning,
-       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, ui::Answer::Cancel},
-      {ui::Icon::Question, ui::Buttons::YesNo, QMessageBox::Question,
-       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, ui::Answer::Yes},
-      {ui::Icon::None, ui::Buttons::YesNo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No,
-       QMessageBox::No, ui::Answer::No},
+      {ui::Icon::Stop, QMessageBox::Critical},   {ui::Icon::Info, QMessageBox::Information},
+      {ui::Icon::Warning, QMessageBox::Warning}, {ui::Icon::Question, QMessageBox::Question},
+      {ui::Icon::None, QMessageBox::NoIcon},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.answer));
+    SCOPED_TRACE(static_cast<int>(c.icon));
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    std::string text, caption;
     WhenOpen([&](QWidget& dialog) {
       auto* box = qobject_cast<QMessageBox*>(&dialog);
       ASSERT_NE(box, nullptr);
       icon = box->icon();
-      buttons = box->standardButtons();
-      text = Latin1(box->text());
-      caption = Latin1(box->windowTitle());
-      if (c.press == QMessageBox::NoButton) {
-        QTest::keyClick(box, Qt::Key_Escape);
-      } else {
-        QTest::mouseClick(box->button(c.press), Qt::LeftButton);
-      }
+      QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(ui::ShowMessage("A VKT Part Name is required!\n", "Export", c.icon, c.buttons),
-              c.answer);
-    EXPECT_EQ(icon, c.shownIcon);
-    EXPECT_EQ(buttons, c.shownButtons);
-    EXPECT_EQ(text, "A VKT Part Name is required!\n");
-    EXPECT_EQ(caption, "Export");
+    ui::ShowMessage("A VKT Part Name is required!\n", "Export", c.icon, ui::Buttons::Ok);
+    EXPECT_EQ(icon, c.shown);
   }
-}
-
-TEST_F(QtTest, ReturnGivesTheDefaultAnswer) {
-  for (ui::Buttons buttons : {ui::Buttons::Ok, ui::Buttons::OkCancel, ui::Buttons::YesNo}) {
-    WhenOpen([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
-    ui::Answer expected = buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
-    EXPECT_EQ(ui::ShowMessage("Sure?", "Question", ui::Icon::Question, buttons), expected);
-  }
-}
-
-// Types a name into an open file dialog and confirms it.
-void TypeFileName(QFileDialog& chooser, const std::string& name) {
-  auto* edit = chooser.findChild<QLineEdit*>("fileNameEdit");
-  ASSERT_NE(edit, nullptr);
-  edit->clear();
-  QTest::keyClicks(edit, QString::fromStdString(name));
-  // Close the completion list the dialog may offer, then confirm.
-  if (QCompleter* completer = edit->completer(); completer && completer->popup()->isVisible()) {
-    QTest::keyClick(completer->popup(), Qt::Key_Escape);
-  }
-  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 TEST_F(QtTest, OpenDialogShowsTitleFolderAndFilters) {
@@ -137,7 +88,7 @@ TEST_F(QtTest, OpenDialogShowsTitleFolderAndFilters) {
   EXPECT_NE(refusal.find("missing.txt"), std::string::npos) << refusal;
 }
 
-TEST_F(QtTest, SaveDialogAddsTheDefaultExtension) {
+TEST_F(QtTest, SaveDialogShowsItsFilterAndAsksBeforeOverwriting) {
   TempFolder folder;
   WriteFile(folder.File("old.txt"), "x");
   struct Case {
@@ -146,10 +97,8 @@ TEST_F(QtTest, SaveDialogAddsTheDefaultExtension) {
     std::optional<std::string> expected;  // nothing: cancelled
   };
   const Case cases[] = {
-      {{}, "results", folder.File("results.txt")},
-      {{}, "old", folder.File("old.txt")},  // no overwrite prompt asked for
       {{"overwriteprompt"}, "old", std::nullopt},  // the prompt is answered No
-      {{}, nullptr, std::nullopt},
+      {{}, "results", folder.File("results.txt")},
   };
   for (const Case& c : cases) {
     ui::FileDialogRequest request;
@@ -184,24 +133,6 @@ TEST_F(QtTest, SaveDialogAddsTheDefaultExtension) {
     EXPECT_EQ(ui::ShowFileDialog(request), c.expected);
     EXPECT_EQ(filters, QStringList{"Text file (.txt) (*)"});
   }
-}
-
-TEST_F(QtTest, WaitCursorIsShownWhileItLives) {
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  {
-    ui::WaitCursor outer;
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    { ui::WaitCursor inner; }
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-  }
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  // Taking back a cursor we did not set leaves the host's cursor alone.
-  QApplication::setOverrideCursor(Qt::CrossCursor);
-  ui::ActiveBackend().SetWaitCursor(false);
-  ASSERT_NE(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
-  QApplication::restoreOverrideCursor();
 }
 
 TEST(QtBackendChoice, IsTheDefaultWithADisplay) {

@@ -1,26 +1,16 @@
-// Layout from dialog units, the snapshots of every form, and the drawn icon.
+// Layout from dialog units and the dialog font; what every window backend
+// shares is in tests/ui/window_suite.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-#include <memory>
-#include <set>
+#include <map>
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPushButton>
 #include <QTest>
 
-#include "every_form.h"
 #include "forms/message_forms.h"
-#include "platform/files.h"
 #include "qt_session.h"
-#include "support/test_support.h"
 #include "test_form.h"
 #include "ui/backends/qt/dialog_units.h"
-#include "ui/backends/qt/folder_icon.h"
 
 namespace koraie::test {
 namespace {
@@ -55,75 +45,6 @@ TEST(DialogUnits, ConvertLikeTheClassicDialogManager) {
   ui::Rect right = ui::qt::ToPixels({24, 14, 21, 11}, odd);
   EXPECT_EQ(left.x + left.width, right.x);
   EXPECT_EQ(left.y + left.height, right.y);
-}
-
-// Controls outside the window, and push buttons, radios and check boxes that
-// overlap another such button.
-std::vector<std::string> LayoutFaults(QWidget& window) {
-  std::vector<std::string> faults;
-  std::vector<QAbstractButton*> buttons;
-  for (QWidget* child : window.findChildren<QWidget*>()) {
-    if (!child->objectName().startsWith("control-") || child->parentWidget() != &window) continue;
-    const std::string name = child->objectName().toStdString();
-    if (!window.rect().contains(child->geometry())) faults.push_back(name + " lies outside");
-    if (auto* button = qobject_cast<QAbstractButton*>(child)) buttons.push_back(button);
-  }
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-      if (buttons[i]->geometry().intersects(buttons[j]->geometry())) {
-        faults.push_back(buttons[i]->objectName().toStdString() + " overlaps " +
-                         buttons[j]->objectName().toStdString());
-      }
-    }
-  }
-  return faults;
-}
-
-TEST_F(QtTest, EveryFormIsLaidOutInsideItselfAndWritesItsSnapshot) {
-  TempFolder pictures;
-  EnvGuard env;
-  env.Set("KORA_IE_SNAPSHOTS", pictures.path());
-  // KORAIE_REVIEW_SNAPSHOTS=DIR keeps a copy of the pictures for a reviewer.
-  const char* review = std::getenv("KORAIE_REVIEW_SNAPSHOTS");
-  for (const FormCase& c : EveryForm("/usr/share")) {
-    SCOPED_TRACE(c.templateId);
-    std::unique_ptr<ui::Form> form = c.make();
-    QSize windowSize;
-    std::vector<std::string> faults;
-    WhenOpen([&](QWidget& window) {
-      windowSize = window.size();
-      faults = LayoutFaults(window);
-      QTest::keyClick(&window, Qt::Key_Escape);
-    });
-    form->DoModal();
-    EXPECT_EQ(faults, std::vector<std::string>{});
-    const std::string png = pictures.File(std::to_string(c.templateId) + "-1.png");
-    QImage image(QString::fromStdString(png));
-    ASSERT_FALSE(image.isNull()) << png;
-    EXPECT_EQ(image.size(), windowSize);
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3) {
-      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    }
-    EXPECT_GT(colours.size(), 4u) << "the snapshot looks empty";
-    if (review) image.save(QString::fromStdString(std::string(review) + "/" + std::to_string(c.templateId) + ".png"));
-  }
-}
-
-TEST_F(QtTest, SnapshotsCountOnAndKeepEarlierOnes) {
-  TempFolder pictures;
-  EnvGuard env;
-  env.Set("KORA_IE_SNAPSHOTS", pictures.path());
-  WriteFile(pictures.File("2006-1.png"), "earlier");
-  for (int i = 0; i < 2; ++i) {
-    forms::ErrorDialog dialog;
-    WhenOpen([](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
-    dialog.DoModal();
-  }
-  EXPECT_EQ(ReadFile(pictures.File("2006-1.png")), "earlier");
-  EXPECT_TRUE(platform::PathExists(pictures.File("2006-2.png")));
-  EXPECT_TRUE(platform::PathExists(pictures.File("2006-3.png")));
-  EXPECT_FALSE(platform::PathExists(pictures.File("2006-4.png")));
 }
 
 TEST_F(QtTest, ControlsSitAtTheirDialogUnitRectangles) {
@@ -161,40 +82,6 @@ TEST_F(QtTest, TemplatesEightPointFontIsTheDesktopFontAtEightPoints) {
   dialog.DoModal();
   EXPECT_EQ(font.pointSize(), 8);
   EXPECT_EQ(font.family(), QApplication::font().family());
-}
-
-TEST_F(QtTest, IconButtonShowsTheFolder) {
-  TestForm form;
-  bool hasIcon = false;
-  WhenOpen([&](QWidget& window) {
-    hasIcon = !ControlWidget<QPushButton>(window, kIcon)->icon().isNull();
-    QTest::keyClick(&window, Qt::Key_Escape);
-  });
-  form.DoModal();
-  EXPECT_TRUE(hasIcon);
-  EXPECT_TRUE(ui::qt::TemplateIcon(1234).isNull());
-}
-
-TEST_F(QtTest, FolderIconIsOutlinedFilledAndTransparentAround) {
-  struct Case {
-    int size;
-    QColor fill;
-  };
-  for (const Case& c : {Case{32, QColor(255, 221, 64)}, Case{16, QColor(200, 200, 200)}}) {
-    SCOPED_TRACE(c.size);
-    QImage image = ui::qt::DrawFolder(c.size).toImage();
-    ASSERT_EQ(image.size(), QSize(c.size, c.size));
-    const int s = c.size;
-    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);              // around: transparent
-    EXPECT_EQ(qAlpha(image.pixel(s - 1, 0)), 0);          // right of the tab
-    EXPECT_EQ(qAlpha(image.pixel(s * 3 / 4, s / 4 - 1)), 0);  // above the body, right of the tab
-    EXPECT_EQ(QColor(image.pixel(s / 2, s * 3 / 4)).rgb(), c.fill.rgb());  // body
-    EXPECT_EQ(QColor(image.pixel(s / 4, s / 4)).rgb(), c.fill.rgb());      // tab
-    // The outline: a dark pixel on the left edge of the body.
-    bool dark = false;
-    for (int x = 0; x < s / 4; ++x) dark = dark || qGray(image.pixel(x, s * 3 / 4)) < 80;
-    EXPECT_TRUE(dark);
-  }
 }
 
 }  // namespace

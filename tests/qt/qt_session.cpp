@@ -1,7 +1,11 @@
 #include "qt_session.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "ui/backend.h"
@@ -40,5 +44,17 @@ void WhenOpen(std::function<void(QWidget& dialog)> act, bool mustClose) {
 }
 
 std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+void TypeFileName(QFileDialog& chooser, const std::string& name) {
+  auto* edit = chooser.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromStdString(name));
+  // Close the completion list the dialog may offer, then confirm.
+  if (QCompleter* completer = edit->completer(); completer && completer->popup()->isVisible()) {
+    QTest::keyClick(completer->popup(), Qt::Key_Escape);
+  }
+  QTest::keyClick(edit, Qt::Key_Return);
+}
 
 }  // namespace koraie::test

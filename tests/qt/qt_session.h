@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QString>
 #include <QWidget>
 
@@ -34,5 +35,8 @@ Widget* ControlWidget(QWidget& dialog, int id) {
 }
 
 std::string Latin1(const QString& text);
+
+// Types a name into an open file dialog and confirms it.
+void TypeFileName(QFileDialog& chooser, const std::string& name);
 
 }  // namespace koraie::test

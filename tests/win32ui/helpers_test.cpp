@@ -1,6 +1,6 @@
 // The pieces of the native backend that need no window: the in-memory
 // dialog template, file dialog filters and options, message box flags and
-// answers, edit line breaks, the PNG writer and the drawn folder icon.
+// answers, edit line breaks and the PNG writer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,6 @@
 #include "test_form.h"
 #include "ui/backends/win32/dialog_template.h"
 #include "ui/backends/win32/file_dialog.h"
-#include "ui/backends/win32/folder_icon.h"
 #include "ui/backends/win32/message_box.h"
 #include "ui/backends/win32/png_file.h"
 #include "ui/backends/win32/window_text.h"
@@ -275,42 +274,6 @@ TEST(PngFile, RowsComeBackAcrossSeveralStoredBlocks) {
   EXPECT_EQ(picture.width, width);
   EXPECT_EQ(picture.height, height);
   EXPECT_EQ(picture.rgb, rgb);
-}
-
-TEST(FolderIcon, OutlinedFilledAndTransparentAround) {
-  EXPECT_EQ(ui::win32::MakeTemplateIcon(1234, 16), nullptr);
-  struct Case {
-    int size;
-    COLORREF fill;
-  };
-  for (const Case& c : {Case{32, RGB(255, 221, 64)}, Case{16, RGB(200, 200, 200)}}) {
-    SCOPED_TRACE(c.size);
-    HICON icon = ui::win32::MakeTemplateIcon(ui::win32::kFolderIconId, c.size);
-    ASSERT_NE(icon, nullptr);
-    // Draw it on magenta: around the folder the magenta shows through.
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, c.size, c.size);
-    HGDIOBJ old = ::SelectObject(dc, bitmap);
-    HBRUSH magenta = ::CreateSolidBrush(RGB(255, 0, 255));
-    const RECT all{0, 0, c.size, c.size};
-    ::FillRect(dc, &all, magenta);
-    ::DrawIconEx(dc, 0, 0, icon, c.size, c.size, 0, nullptr, DI_NORMAL);
-    const int s = c.size;
-    EXPECT_EQ(::GetPixel(dc, 0, 0), RGB(255, 0, 255));
-    EXPECT_EQ(::GetPixel(dc, s - 1, 0), RGB(255, 0, 255));
-    EXPECT_EQ(::GetPixel(dc, s / 2, s * 3 / 4), c.fill);  // body
-    EXPECT_EQ(::GetPixel(dc, s / 4, s / 4), c.fill);      // tab
-    bool dark = false;
-    for (int x = 0; x < s / 4; ++x) dark = dark || ::GetPixel(dc, x, s * 3 / 4) == RGB(0, 0, 0);
-    EXPECT_TRUE(dark);
-    ::SelectObject(dc, old);
-    ::DeleteObject(magenta);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
-    ::ReleaseDC(nullptr, screen);
-    ::DestroyIcon(icon);
-  }
 }
 
 }  // namespace

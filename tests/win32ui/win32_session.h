@@ -40,6 +40,9 @@ void PostKey(HWND window, WPARAM key);
 void Click(HWND dialog, int id);
 bool Checked(HWND dialog, int id);
 bool Shown(HWND window);
+// Items of a tree view: the one in `relation` to `from`, and its text.
+HTREEITEM TreeItem(HWND tree, WPARAM relation, HTREEITEM from = nullptr);
+std::string TreeText(HWND tree, HTREEITEM item);
 
 // The pixels of a PNG written by the backend (8-bit RGB, stored blocks),
 // three bytes each; empty when the file is not such a PNG.

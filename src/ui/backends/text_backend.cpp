@@ -67,16 +67,11 @@ class ConsoleSource : public LineSource {
   int count_ = 0;
 };
 
-bool IsClickable(ControlKind kind) {
-  return kind == ControlKind::PushButton || kind == ControlKind::IconButton ||
-         kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
-}
-
 // The control kinds each action may act on.
 bool Accepts(Verb verb, ControlKind kind) {
   switch (verb) {
     case Verb::Set: return kind == ControlKind::Edit;
-    case Verb::Click: return IsClickable(kind);
+    case Verb::Click: return IsPressable(kind);
     case Verb::Select: return kind == ControlKind::DropDownList || kind == ControlKind::ListView;
     case Verb::DoubleClick:
     case Verb::Header: return kind == ControlKind::ListView;
@@ -133,7 +128,9 @@ bool TextBackend::Usable(const Form& form, const AnswerLine& action, std::string
           KindName(static_cast<int>(control.kind)) + " and cannot take this action";
     return false;
   }
-  if (!control.visible || !control.enabled) {
+  // Every action needs a control that takes them; for a click of a
+  // pressable kind this is CanBePressed, as the window backends have it.
+  if (!TakesUserActions(control)) {
     why = "control " + std::to_string(action.id) + " is " +
           (control.visible ? "disabled" : "hidden");
     return false;

@@ -1,8 +1,6 @@
 #include "ui/backends/qt/form_window.h"
 
 #include <algorithm>
-#include <climits>
-#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -30,8 +28,6 @@ namespace koraie::ui::qt {
 
 namespace {
 
-constexpr int kNoControl = INT_MIN;  // an action of the dialog, not of a control
-
 QString LabelText(const std::string& text) { return ToQt(StripMnemonics(ToDisplayLines(text))); }
 
 Qt::Alignment LabelAlignment(const ControlState& state) {
@@ -53,7 +49,8 @@ bool SameItems(const QComboBox& box, const std::vector<ListItem>& items) {
 
 QString ControlObjectName(int id) { return QStringLiteral("control-%1").arg(id); }
 
-FormWindow::FormWindow(Form& form, QWidget* parent) : QDialog(parent), form_(form) {
+FormWindow::FormWindow(Form& form, QWidget* parent)
+    : QDialog(parent), form_(form), session_(form, *this) {
   const DialogTemplate& dialog = form.Template();
   setObjectName(QStringLiteral("form-%1").arg(dialog.id));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -71,10 +68,8 @@ FormWindow::FormWindow(Form& form, QWidget* parent) : QDialog(parent), form_(for
   setWindowTitle(ToQt(form.Title()));
 
   Build();
-  form_.SetObserver(this);
+  session_.Watch();
 }
-
-FormWindow::~FormWindow() { form_.SetObserver(nullptr); }
 
 void FormWindow::Build() {
   const std::vector<ControlState>& controls = form_.Controls();
@@ -104,7 +99,7 @@ void FormWindow::Build() {
 
 QWidget* FormWindow::MakeWidget(const ControlState& state) {
   const int id = state.id;
-  auto click = [this, id] { Act(id, [this, id] { form_.UserClick(id); }); };
+  auto click = [this, id] { session_.Press(id); };
   switch (state.kind) {
     case ControlKind::PushButton:
     case ControlKind::IconButton: {
@@ -135,9 +130,7 @@ QWidget* FormWindow::MakeWidget(const ControlState& state) {
     }
     case ControlKind::Edit: {
       TypingRule rule = [this, id](const std::string& text) { return form_.TypedText(id, text); };
-      TypedHandler typed = [this, id](const std::string& text) {
-        Act(id, [this, id, &text] { form_.UserType(id, text); });
-      };
+      TypedHandler typed = [this, id](const std::string& text) { session_.Type(id, text); };
       if (state.Has(kStyleMultiLine)) return new MultiLineEdit(state, rule, typed, this);
       return new LineEdit(state, rule, typed, this);
     }
@@ -159,33 +152,26 @@ QWidget* FormWindow::MakeWidget(const ControlState& state) {
       box->setEditable(false);
       for (const ListItem& item : state.items) box->addItem(ToQt(item.text));
       box->setCurrentIndex(state.selected);
-      connect(box, &QComboBox::activated, this, [this, id](int index) {
-        Act(id, [this, id, index] { form_.UserSelect(id, index); });
-      });
+      connect(box, &QComboBox::activated, this,
+              [this, id](int index) { session_.Select(id, index); });
       return box;
     }
     case ControlKind::ListView: {
       ListViewHandlers handlers;
       handlers.selectionChanged = [this, id](const std::vector<int>& rows) {
-        ApplyListSelection(id, rows);
+        session_.SelectRows(id, rows);
       };
-      handlers.doubleClicked = [this, id](int row) {
-        Act(id, [this, id, row] { form_.UserDoubleClickRow(id, row); });
-      };
-      handlers.headerClicked = [this, id](int column) {
-        Act(id, [this, id, column] { form_.UserHeaderClick(id, column); });
-      };
+      handlers.doubleClicked = [this, id](int row) { session_.DoubleClickRow(id, row); };
+      handlers.headerClicked = [this, id](int column) { session_.HeaderClick(id, column); };
       handlers.columnResized = [this, id](int column, int width) {
-        if (!syncing_) form_.SetColumnWidth(id, column, width);
+        session_.ColumnResized(id, column, width);
       };
       return new ListView(state, std::move(handlers), this);
     }
     case ControlKind::FolderBrowser: {
       FolderBrowserHandlers handlers;
-      handlers.navigated = [this, id](const std::string& path) {
-        Act(id, [this, id, &path] { form_.UserNavigate(id, path); });
-      };
-      handlers.accepted = [this, id] { Act(id, [this, id] { form_.UserAccept(id); }); };
+      handlers.navigated = [this, id](const std::string& path) { session_.Navigate(id, path); };
+      handlers.accepted = [this, id] { session_.Accept(id); };
       return new FolderBrowser(state, std::move(handlers), this);
     }
   }
@@ -206,70 +192,44 @@ void FormWindow::Place(QWidget& widget, const ControlTemplate& control) {
   widget.setGeometry(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
-void FormWindow::RunModal() {
+void FormWindow::RunModal() { session_.Run(); }
+
+bool FormWindow::RunLoop() {
   show();
   activateWindow();
-  SaveSnapshot(*this, std::to_string(form_.Template().id));
-  if (!form_.Ended()) {
+  session_.Shown();
+  if (!session_.Over()) {
     QEventLoop loop;
     quitLoop_ = [&loop] { loop.quit(); };
     loop.exec(QEventLoop::DialogExec);
     quitLoop_ = nullptr;
   }
   hide();
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  return true;
 }
 
-void FormWindow::Act(int id, const std::function<void()>& action) {
-  if (syncing_ || form_.Ended() || failure_) return;
-  try {
-    action();
-  } catch (...) {
-    failure_ = std::current_exception();
-    if (quitLoop_) quitLoop_();
-    return;
-  }
-  // The widget may have run ahead of the form (a radio button unchecks
-  // itself on a second click): show the form's state again.
-  if (id != kNoControl) pending_.insert(id);
-  SyncPending();
-  if (form_.Ended() && quitLoop_) quitLoop_();
+void FormWindow::EndLoop(int) {
+  if (quitLoop_) quitLoop_();
 }
 
-void FormWindow::ApplyListSelection(int id, const std::vector<int>& rows) {
-  Act(id, [this, id, &rows] { form_.UserSelectRows(id, rows); });
+bool FormWindow::ScheduleSync() {
+  QTimer::singleShot(0, this, [this] { session_.ScheduledSync(); });
+  return true;
 }
 
-void FormWindow::ControlChanged(int id) {
-  pending_.insert(id);
-  // Many changes may follow (a list filled row by row): show them together.
-  if (syncScheduled_) return;
-  syncScheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    syncScheduled_ = false;
-    SyncPending();
-  });
-}
+void FormWindow::WriteTitle(const std::string& title) { setWindowTitle(ToQt(title)); }
 
-void FormWindow::TitleChanged() { setWindowTitle(ToQt(form_.Title())); }
-
-void FormWindow::FocusRequested(int id) {
+void FormWindow::FocusControl(int id) {
   auto found = widgets_.find(id);
   if (found != widgets_.end()) found->second->setFocus(Qt::OtherFocusReason);
 }
 
-void FormWindow::SyncPending() {
-  std::set<int> ids;
-  ids.swap(pending_);
-  for (int id : ids) Sync(id);
-}
+void FormWindow::SaveSnapshot(const std::string& name) { qt::SaveSnapshot(*this, name); }
 
-void FormWindow::Sync(int id) {
-  auto found = widgets_.find(id);
-  if (found == widgets_.end() || !form_.HasControl(id)) return;
+void FormWindow::WriteControl(const ControlState& state) {
+  auto found = widgets_.find(state.id);
+  if (found == widgets_.end()) return;
   QWidget* widget = found->second;
-  const ControlState& state = form_.Control(id);
-  syncing_ = true;
   QSignalBlocker blocker(widget);
   switch (state.kind) {
     case ControlKind::PushButton:
@@ -311,12 +271,9 @@ void FormWindow::Sync(int id) {
   }
   widget->setEnabled(state.enabled);
   widget->setHidden(!state.visible);
-  syncing_ = false;
 }
 
-void FormWindow::reject() {
-  Act(kNoControl, [this] { form_.UserCancel(); });
-}
+void FormWindow::reject() { session_.Cancel(); }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -325,17 +282,21 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Return presses the focused push button, else the default button.
-  auto usable = [](QPushButton* button) {
-    return button != nullptr && button->isVisible() && button->isEnabled();
+  auto pushButton = [this](int id) -> QPushButton* {
+    auto found = widgets_.find(id);
+    if (found == widgets_.end() || !CanBePressed(form_.Control(id))) return nullptr;
+    return qobject_cast<QPushButton*>(found->second);
   };
-  auto* focused = qobject_cast<QPushButton*>(focusWidget());
-  if (usable(focused) && focused->window() == this) {
-    focused->click();
-    return;
-  }
   for (const auto& [id, widget] : widgets_) {
-    auto* button = qobject_cast<QPushButton*>(widget);
-    if (usable(button) && button->isDefault()) {
+    if (widget != focusWidget()) continue;
+    if (QPushButton* focused = pushButton(id)) {
+      focused->click();
+      return;
+    }
+  }
+  for (const ControlState& control : form_.Controls()) {
+    if (!control.Has(kStyleDefault)) continue;
+    if (QPushButton* button = pushButton(control.id)) {
       button->click();
       return;
     }

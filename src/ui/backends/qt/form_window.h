@@ -1,17 +1,15 @@
 #pragma once
 // A form shown as a Qt dialog: one widget per template control, placed at its
-// dialog-unit rectangle. User actions go to the form's User* methods, so its
-// handlers run; the form's own changes come back through ControlObserver.
-#include <exception>
+// dialog-unit rectangle. The window session takes the user's actions to the
+// form and brings the form's changes back; this class is the Qt steps.
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 #include <QDialog>
 
 #include "ui/backends/qt/dialog_units.h"
+#include "ui/backends/window_session.h"
 #include "ui/controls.h"
 
 namespace koraie::ui {
@@ -23,10 +21,9 @@ namespace koraie::ui::qt {
 // The object name of a control's widget, "control-<id>".
 QString ControlObjectName(int id);
 
-class FormWindow : public QDialog, public ControlObserver {
+class FormWindow : public QDialog, private WindowToolkit {
  public:
   FormWindow(Form& form, QWidget* parent);
-  ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
@@ -37,11 +34,6 @@ class FormWindow : public QDialog, public ControlObserver {
 
   const BaseUnits& Units() const { return units_; }
 
-  // ControlObserver
-  void ControlChanged(int id) override;
-  void TitleChanged() override;
-  void FocusRequested(int id) override;
-
  protected:
   // Escape and the close box.
   void reject() override;
@@ -51,21 +43,21 @@ class FormWindow : public QDialog, public ControlObserver {
   void Build();
   QWidget* MakeWidget(const ControlState& state);
   void Place(QWidget& widget, const ControlTemplate& control);
-  // Runs one user action on the form, then brings the widgets up to date and
-  // ends the loop when the form has ended.
-  void Act(int id, const std::function<void()>& action);
-  void SyncPending();
-  void Sync(int id);
-  void ApplyListSelection(int id, const std::vector<int>& rows);
+
+  // WindowToolkit
+  bool RunLoop() override;
+  void EndLoop(int result) override;
+  bool ScheduleSync() override;
+  void WriteControl(const ControlState& state) override;
+  void WriteTitle(const std::string& title) override;
+  void FocusControl(int id) override;
+  void SaveSnapshot(const std::string& name) override;
 
   Form& form_;
+  WindowSession session_;
   BaseUnits units_;
   std::map<int, QWidget*> widgets_;  // by control id; the form's state is per id
-  std::set<int> pending_;            // controls the form changed since the last sync
-  bool syncScheduled_ = false;
-  bool syncing_ = false;
   std::function<void()> quitLoop_;
-  std::exception_ptr failure_;  // what a handler threw
 };
 
 }  // namespace koraie::ui::qt

@@ -1,10 +1,6 @@
 #include "ui/backends/win32/form_dialog.h"
 
-#include <algorithm>
-#include <climits>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/win32/wide_text.h"
@@ -20,8 +16,6 @@
 namespace koraie::ui::win32 {
 
 namespace {
-
-constexpr int kNoControl = INT_MIN;  // an action of the dialog, not of a control
 
 // Private messages of the dialog.
 constexpr UINT kSyncMessage = WM_APP + 1;    // show what the form changed
@@ -65,11 +59,6 @@ void TakeTreeKeys(HWND tree) {
   ::SetWindowLongPtrW(tree, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeKeys));
 }
 
-bool IsButtonKind(ControlKind kind) {
-  return kind == ControlKind::PushButton || kind == ControlKind::IconButton ||
-         kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
-}
-
 // Shows the form's entries, their data and the selection in a drop-down
 // list; the entries are made again only when they differ.
 void SyncDropDown(HWND box, const ControlState& state) {
@@ -97,24 +86,34 @@ void SyncDropDown(HWND box, const ControlState& state) {
 
 }  // namespace
 
-FormDialog::FormDialog(Form& form) : form_(form) {}
+FormDialog::FormDialog(Form& form) : form_(form), session_(form, *this) {}
 
 FormDialog::~FormDialog() {
-  form_.SetObserver(nullptr);
   for (HICON icon : icons_) ::DestroyIcon(icon);
 }
 
 bool FormDialog::Run(HWND owner) {
+  owner_ = owner;
+  return session_.Run();
+}
+
+bool FormDialog::RunLoop() {
   const std::vector<WORD> layout =
       BuildDialogTemplate(form_.Template(), form_.Controls(), form_.Title());
-  const INT_PTR result = ::DialogBoxIndirectParamW(
-      OwnModule(), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()), owner,
-      &FormDialog::Procedure, reinterpret_cast<LPARAM>(this));
-  form_.SetObserver(nullptr);
+  const INT_PTR result =
+      ::DialogBoxIndirectParamW(OwnModule(), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()),
+                                owner_, &FormDialog::Procedure, reinterpret_cast<LPARAM>(this));
   window_ = nullptr;
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   return result != -1;
 }
+
+void FormDialog::EndLoop(int result) { ::EndDialog(window_, result); }
+
+bool FormDialog::ScheduleSync() {
+  return window_ && ::PostMessageW(window_, kSyncMessage, 0, 0) != 0;
+}
+
+void FormDialog::SaveSnapshot(const std::string& name) { win32::SaveSnapshot(window_, name); }
 
 INT_PTR CALLBACK FormDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
@@ -154,8 +153,8 @@ void FormDialog::Initialise() {
         break;
     }
   }
-  for (const auto& entry : items_) Sync(entry.first);
-  form_.SetObserver(this);
+  session_.SyncAll();
+  session_.Watch();
   ::PostMessageW(window_, kShownMessage, 0, 0);
 }
 
@@ -168,29 +167,20 @@ INT_PTR FormDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // No result of ours: the controls go on with their default handling.
       OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
       return FALSE;
-    case kSyncMessage:
-      syncPosted_ = false;
-      SyncPending();
-      return TRUE;
-    case kShownMessage:
-      SaveSnapshot(window_, std::to_string(form_.Template().id));
-      return TRUE;
-    case kAcceptMessage: {
-      const int id = static_cast<int>(wParam);
-      Act(id, [this, id] { form_.UserAccept(id); });
-      return TRUE;
-    }
+    case kSyncMessage: session_.ScheduledSync(); return TRUE;
+    case kShownMessage: session_.Shown(); return TRUE;
+    case kAcceptMessage: session_.Accept(static_cast<int>(wParam)); return TRUE;
     default:
       return FALSE;
   }
 }
 
 void FormDialog::OnCommand(int id, int code, HWND control) {
-  if (syncing_) return;
+  if (session_.Syncing()) return;
   // Enter and Escape come without a control when the template has no OK or
   // Cancel button; the close box comes as Cancel.
   if (!control || code == BN_CLICKED) {
-    OnClicked(id, control);
+    OnClicked(id);
     return;
   }
   if (!form_.HasControl(id)) return;
@@ -199,32 +189,25 @@ void FormDialog::OnCommand(int id, int code, HWND control) {
     // Some edits report a change when a key was refused (the typing limit).
     const std::string text = WindowText(control);
     const std::string shown = state.Has(kStyleMultiLine) ? ToEditLines(state.text) : state.text;
-    if (text != shown) Act(id, [this, id, &text] { form_.UserType(id, text); });
+    if (text != shown) session_.Type(id, text);
   } else if (state.kind == ControlKind::DropDownList && code == CBN_SELCHANGE) {
-    const int index = static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0));
-    Act(id, [this, id, index] { form_.UserSelect(id, index); });
+    session_.Select(id, static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0)));
   }
 }
 
-void FormDialog::OnClicked(int id, HWND control) {
+void FormDialog::OnClicked(int id) {
   // Escape, the close box and the Cancel button are one notification.
   if (id == kIdCancel) {
-    Act(kNoControl, [this] { form_.UserCancel(); });
+    session_.Cancel();
     return;
   }
-  if (!form_.HasControl(id)) {
-    if (id == kIdOk && !control) Act(kNoControl, [this] { form_.UserClick(kIdOk); });
-    return;
-  }
-  const ControlState& state = form_.Control(id);
   // The dialog manager sends Return to the default button even when it is
-  // hidden or disabled; a user could not click it then.
-  if (!IsButtonKind(state.kind) || !state.visible || !state.enabled) return;
-  Act(id, [this, id] { form_.UserClick(id); });
+  // hidden or disabled: the session presses only what a user could.
+  session_.Press(id);
 }
 
 void FormDialog::OnNotify(const NMHDR& header, LPARAM lParam) {
-  if (syncing_) return;
+  if (session_.Syncing()) return;
   const int id = static_cast<int>(header.idFrom);
   switch (header.code) {
     case LVN_ITEMCHANGED: {
@@ -237,15 +220,14 @@ void FormDialog::OnNotify(const NMHDR& header, LPARAM lParam) {
     }
     case LVN_COLUMNCLICK: {
       const int column = reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem;
-      if (lists_.count(id)) Act(id, [this, id, column] { form_.UserHeaderClick(id, column); });
+      if (lists_.count(id)) session_.HeaderClick(id, column);
       break;
     }
     case NM_DBLCLK:
       if (lists_.count(id)) {
-        const int row = reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem;
-        Act(id, [this, id, row] { form_.UserDoubleClickRow(id, row); });
+        session_.DoubleClickRow(id, reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
       } else if (trees_.count(id)) {
-        Act(id, [this, id] { form_.UserAccept(id); });
+        session_.Accept(id);
       }
       break;
     case TVN_ITEMEXPANDINGW: {
@@ -261,7 +243,7 @@ void FormDialog::OnNotify(const NMHDR& header, LPARAM lParam) {
       if (tree == trees_.end()) break;
       const std::string path =
           tree->second->PathOf(reinterpret_cast<const NMTREEVIEWW*>(lParam)->itemNew.hItem);
-      if (!path.empty()) Act(id, [this, id, &path] { form_.UserNavigate(id, path); });
+      if (!path.empty()) session_.Navigate(id, path);
       break;
     }
     case HDN_ITEMCHANGEDW:
@@ -285,48 +267,21 @@ int FormDialog::ListViewOfHeader(HWND header) const {
 }
 
 void FormDialog::ColumnsResized(int id) {
-  // Widths the user gives the columns are kept in the form, which may
-  // store them.
   const std::vector<int> widths = lists_.at(id)->ColumnWidths();
-  const std::vector<ListColumn>& columns = form_.Control(id).columns;
-  for (std::size_t i = 0; i < widths.size() && i < columns.size(); ++i) {
-    if (columns[i].width != widths[i]) form_.SetColumnWidth(id, static_cast<int>(i), widths[i]);
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    session_.ColumnResized(id, static_cast<int>(i), widths[i]);
   }
 }
 
 void FormDialog::ListSelectionChanged(int id) {
-  const std::vector<int> rows = lists_.at(id)->SelectedRows();
-  Act(id, [this, id, &rows] { form_.UserSelectRows(id, rows); });
+  session_.SelectRows(id, lists_.at(id)->SelectedRows());
 }
 
-void FormDialog::Act(int id, const std::function<void()>& action) {
-  if (syncing_ || form_.Ended() || failure_) return;
-  try {
-    action();
-  } catch (...) {
-    failure_ = std::current_exception();
-    ::EndDialog(window_, kResultCancel);
-    return;
-  }
-  // The control may have run ahead of the form (a typed character the form
-  // refuses): show the form's state again.
-  if (id != kNoControl) pending_.insert(id);
-  SyncPending();
-  if (form_.Ended()) ::EndDialog(window_, form_.Result());
+void FormDialog::WriteTitle(const std::string& title) {
+  if (window_) ::SetWindowTextW(window_, platform::win32::Widen(title).c_str());
 }
 
-void FormDialog::ControlChanged(int id) {
-  pending_.insert(id);
-  // Many changes may follow (a list filled row by row): show them together.
-  if (syncPosted_ || !window_) return;
-  syncPosted_ = ::PostMessageW(window_, kSyncMessage, 0, 0) != 0;
-}
-
-void FormDialog::TitleChanged() {
-  if (window_) ::SetWindowTextW(window_, platform::win32::Widen(form_.Title()).c_str());
-}
-
-void FormDialog::FocusRequested(int id) {
+void FormDialog::FocusControl(int id) {
   HWND item = Item(id);
   if (item) ::SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
 }
@@ -336,17 +291,10 @@ HWND FormDialog::Item(int id) const {
   return found == items_.end() ? nullptr : found->second;
 }
 
-void FormDialog::SyncPending() {
-  std::set<int> ids;
-  ids.swap(pending_);
-  for (int id : ids) Sync(id);
-}
-
-void FormDialog::Sync(int id) {
+void FormDialog::WriteControl(const ControlState& state) {
+  const int id = state.id;
   HWND item = Item(id);
-  if (!item || !form_.HasControl(id)) return;
-  const ControlState& state = form_.Control(id);
-  syncing_ = true;
+  if (!item) return;
   switch (state.kind) {
     case ControlKind::PushButton:
     case ControlKind::IconButton:
@@ -376,7 +324,6 @@ void FormDialog::Sync(int id) {
   const bool shown = (::GetWindowLongW(item, GWL_STYLE) & WS_VISIBLE) != 0;
   if (shown != state.visible) ::ShowWindow(item, state.visible ? SW_SHOWNA : SW_HIDE);
   if ((::IsWindowEnabled(item) != FALSE) != state.enabled) ::EnableWindow(item, state.enabled);
-  syncing_ = false;
 }
 
 }  // namespace koraie::ui::win32

@@ -1,14 +1,14 @@
 #pragma once
-// A form shown as a system dialog built from its template. User actions go
-// to the form's User* methods, so its handlers run; the form's own changes
-// come back through ControlObserver.
-#include <exception>
-#include <functional>
+// A form shown as a system dialog built from its template. The window
+// session takes the user's actions to the form and brings the form's changes
+// back; this class is the system's steps.
 #include <map>
 #include <memory>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "ui/backends/win32/system_ui.h"
+#include "ui/backends/window_session.h"
 #include "ui/controls.h"
 
 namespace koraie::ui {
@@ -20,7 +20,7 @@ namespace koraie::ui::win32 {
 class FolderTree;
 class ListViewControl;
 
-class FormDialog : public ControlObserver {
+class FormDialog : private WindowToolkit {
  public:
   explicit FormDialog(Form& form);
   ~FormDialog() override;
@@ -33,40 +33,36 @@ class FormDialog : public ControlObserver {
   // through the system's window procedures.
   bool Run(HWND owner);
 
-  // ControlObserver
-  void ControlChanged(int id) override;
-  void TitleChanged() override;
-  void FocusRequested(int id) override;
-
  private:
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Initialise();
   void OnCommand(int id, int code, HWND control);
   void OnNotify(const NMHDR& header, LPARAM lParam);
-  void OnClicked(int id, HWND control);
+  void OnClicked(int id);
   void ListSelectionChanged(int id);
   void ColumnsResized(int id);
-
-  // Runs one user action on the form, then brings the controls up to date
-  // and ends the dialog when the form has ended.
-  void Act(int id, const std::function<void()>& action);
-  void SyncPending();
-  void Sync(int id);
   HWND Item(int id) const;
   // The control id of a list view whose header sent a notification.
   int ListViewOfHeader(HWND header) const;
 
+  // WindowToolkit
+  bool RunLoop() override;
+  void EndLoop(int result) override;
+  bool ScheduleSync() override;
+  void WriteControl(const ControlState& state) override;
+  void WriteTitle(const std::string& title) override;
+  void FocusControl(int id) override;
+  void SaveSnapshot(const std::string& name) override;
+
   Form& form_;
+  WindowSession session_;
+  HWND owner_ = nullptr;
   HWND window_ = nullptr;
   std::map<int, HWND> items_;  // by control id; the form's state is per id
   std::map<int, std::unique_ptr<ListViewControl>> lists_;
   std::map<int, std::unique_ptr<FolderTree>> trees_;
   std::vector<HICON> icons_;
-  std::set<int> pending_;  // controls the form changed since the last sync
-  bool syncPosted_ = false;
-  bool syncing_ = false;
-  std::exception_ptr failure_;  // what a handler threw
 };
 
 }  // namespace koraie::ui::win32
