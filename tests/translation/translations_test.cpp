@@ -101,7 +101,7 @@ TEST_F(Translations, PartCopyTakesTheFormsOfSourceAndOutput) {
   EXPECT_EQ(args.at(3), "pn=COPY");
   EXPECT_EQ(args.at(4), "sn=4");
   EXPECT_EQ(outcome.statusText, "VKT Part File generated.......\r\nLocation = " +
-                                    folder.File("dst/copy.kpr") + "\r\n\r\n");
+                                    folder.File("dst") + Native("/copy.kpr") + "\r\n\r\n");
 }
 
 // A binary source goes through a temporary ASCII copy that is gone after
