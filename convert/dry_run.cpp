@@ -10,7 +10,7 @@ namespace {
 // The names the work files of a run would get now; nothing is made.
 WorkNames NamesOfNow() {
   const std::vector<std::string> paths = naming::FreshWorkFiles(
-      {{"tlog", ""}, {"terr", ""}, {"tempprt", ""}, {"tlog2", ""}, {"tvda", ""}});
+      {{"tlog", ""}, {"terr", ""}, {"tempprt", ""}, {"tlog2", ""}, {"tvda", ".txt"}});
   return WorkNames{paths[0], paths[1], paths[2], paths[3], paths[4]};
 }
 
