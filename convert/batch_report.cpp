@@ -88,7 +88,7 @@ void ProgressLines::Finished(const BatchItem& item, const ItemResult& result) {
   if (result.outcome == Outcome::Failed) ++failed_;
   std::string detail;
   if (result.outcome == Outcome::Converted) detail = " -> " + item.output;
-  if (result.outcome == Outcome::Skipped) detail = ": " + OneLine(item.skipReason);
+  if (result.outcome == Outcome::Skipped) detail = ": " + OneLine(result.skipReason);
   if (result.outcome == Outcome::Failed) {
     detail = ": result " + std::to_string(result.run.code);
     if (!result.run.statusText.empty()) detail += ", " + OneLine(result.run.statusText);
@@ -138,7 +138,7 @@ bool WriteReport(const std::string& path, const std::string& command,
         {"outcome", OutcomeName(result.outcome)},
     };
     if (result.outcome == Outcome::Skipped) {
-      entry["reason"] = JsonText(item.skipReason);
+      entry["reason"] = JsonText(result.skipReason);
     } else {
       entry["result"] = result.run.code;
       entry["status"] = JsonText(result.run.statusText);

@@ -40,16 +40,23 @@ ItemResult Run(const BatchItem& item) {
 }  // namespace
 
 std::vector<ItemResult> RunBatch(const std::vector<BatchItem>& items, unsigned jobs,
-                                 Progress& progress) {
+                                 Progress& progress, StopRequested stop) {
   std::vector<ItemResult> results(items.size());
   std::atomic<std::size_t> next{0};
   std::mutex reporting;
   auto work = [&] {
     for (std::size_t index = next++; index < items.size(); index = next++) {
       const BatchItem& item = items[index];
-      if (item.skipReason.empty()) results[index] = Run(item);
+      ItemResult& result = results[index];
+      if (!item.skipReason.empty()) {
+        result.skipReason = item.skipReason;
+      } else if (stop()) {
+        result.skipReason = kInterruptedText;
+      } else {
+        result = Run(item);
+      }
       std::lock_guard<std::mutex> lock(reporting);
-      progress.Finished(item, results[index]);
+      progress.Finished(item, result);
     }
   };
   // The private work folder is made once, before the runs race for it.

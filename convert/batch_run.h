@@ -10,8 +10,11 @@ namespace koraie::convert {
 
 enum class Outcome { Converted, Failed, Skipped };
 
+constexpr const char kInterruptedText[] = "the batch was interrupted before it ran";
+
 struct ItemResult {
   Outcome outcome = Outcome::Skipped;
+  std::string skipReason;  // the item's, or kInterruptedText
   runner::RunOutcome run;
   std::string resultsText;  // what the results window would show
   double seconds = 0;
@@ -25,10 +28,14 @@ class Progress {
   virtual void Finished(const BatchItem& item, const ItemResult& result) = 0;
 };
 
+// Whether the batch is to stop: no run starts once it says so.
+using StopRequested = bool (*)();
+
 // Runs the items that are not skipped, `jobs` at a time; each run names its
 // own work files and deletes them. A failed run leaves no output of its
-// own. The results are in the order of the items.
+// own. Once `stop` says so, the runs under way end and no other starts.
+// The results are in the order of the items.
 std::vector<ItemResult> RunBatch(const std::vector<BatchItem>& items, unsigned jobs,
-                                 Progress& progress);
+                                 Progress& progress, StopRequested stop);
 
 }  // namespace koraie::convert

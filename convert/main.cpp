@@ -1,6 +1,7 @@
 // koraie-convert: the library's translations from the command line, many
 // files at once, with no form.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +30,14 @@ namespace koraie::convert {
 
 namespace {
 
+// Set by Ctrl-C (or a termination request): no further run starts. The
+// runs under way get Ctrl-C from the terminal themselves, and fail.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int) { stopRequested = 1; }
+
+bool StopRequested() { return stopRequested != 0; }
+
 int Fail(const std::string& text) {
   std::fprintf(stderr, "koraie-convert: %s\n", text.c_str());
   return kUsageError;
@@ -53,11 +62,13 @@ int Convert(const BatchOptions& options) {
   }
 
   ProgressLines progress(stdout, KORAIE_ISATTY(KORAIE_FILENO(stdout)) != 0, items.size());
-  const std::vector<ItemResult> results = RunBatch(items, options.jobs, progress);
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  const std::vector<ItemResult> results = RunBatch(items, options.jobs, progress, StopRequested);
   progress.Close();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s\n", Summary(results, seconds).c_str());
+  std::printf("%s%s\n", StopRequested() ? "interrupted: " : "", Summary(results, seconds).c_str());
   const char* command = options.command == Command::Export ? "export" : "import";
   if (!options.reportPath.empty() && !WriteReport(options.reportPath, command, items, results)) {
     std::fprintf(stderr, "koraie-convert: cannot write the report %s\n", options.reportPath.c_str());

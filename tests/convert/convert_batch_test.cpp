@@ -10,6 +10,7 @@
 #include "import/import_driver.h"
 #include "platform/files.h"
 #include "support/hostile_values.h"
+#include "support/redirected_run.h"
 #include "support/stl_builders.h"
 #include "translation/destination_checks.h"
 #include "translation/quoted_values.h"
@@ -302,6 +303,49 @@ TEST_F(ConvertBatch, StlFilesBecomePlxFiles) {
   EXPECT_EQ(runs[0].program, "zozodav");
   EXPECT_TRUE(platform::PathExists(exports + Native("/cube.plx")));
   EXPECT_TRUE(platform::PathExists(exports + Native("/mesh.plx")));
+  EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
+}
+
+// Ctrl-C: the run under way ends, no other starts, the report tells what
+// was done, and no work file is left behind.
+TEST_F(ConvertBatch, InterruptStopsTheBatchAndWritesTheReport) {
+  KORAIE_SKIP_ON_WINDOWS("signals and a shell to send one");
+  // An IGES writer that says it started, then waits to be let go.
+  const std::string started = folder.File("started");
+  const std::string go = folder.File("go");
+  UseTreeWith("igesout",
+              "touch '" + started + "'\n"
+              "while [ ! -f '" + go + "' ]; do sleep 0.02; done\n"
+              "for word; do case $word in o=*) echo IGES > \"${word#o=}\";; esac; done");
+  std::vector<std::string> sources;
+  for (const char* name : {"A", "B", "C"}) {
+    sources.push_back(HostPart(false, name, 1, std::string(name) + ".kpr"));
+  }
+  env.Set("CONVERT_PROGRAM", KORAIE_CONVERT_PROGRAM);
+  env.Set("CONVERT_OUTPUT", exports);
+  env.Set("CONVERT_REPORT", ReportPath());
+  env.Set("CONVERT_STARTED", started);
+  env.Set("CONVERT_GO", go);
+  const std::string script =
+      "\"$CONVERT_PROGRAM\" export --to iges -j 1 \"$@\" -o \"$CONVERT_OUTPUT\" "
+      "--report \"$CONVERT_REPORT\" & pid=$!\n"
+      "while [ ! -f \"$CONVERT_STARTED\" ]; do sleep 0.02; done\n"
+      "kill -INT $pid\n"
+      "touch \"$CONVERT_GO\"\n"
+      "wait $pid\n";
+  std::vector<std::string> args = {"/bin/sh", "-c", script, "sh"};
+  args.insert(args.end(), sources.begin(), sources.end());
+  const int status = RunRedirected("/bin/sh", args, "", folder.File("out"), folder.File("err"));
+  EXPECT_EQ(status, 1) << ReadFile(folder.File("out")) << ReadFile(folder.File("err"));
+  EXPECT_TRUE(Contains(ReadFile(folder.File("out")), "interrupted: 1 converted, 0 failed, 2 skipped"));
+  const JsonValue report = Report();
+  ASSERT_EQ(report["files"].array.size(), 3u);
+  EXPECT_EQ(report["files"][0]["outcome"].string, "converted");
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(report["files"][i]["outcome"].string, "skipped");
+    EXPECT_EQ(report["files"][i]["reason"].string, "the batch was interrupted before it ran");
+    EXPECT_FALSE(platform::PathExists(report["files"][i]["output"].string));
+  }
   EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
 }
 
