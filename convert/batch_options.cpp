@@ -12,7 +12,7 @@ namespace {
 constexpr const char kDescription[] =
     "Runs the translations of the KORA import/export library on many files at once, "
     "with no form. The translators are those of the host installation in $KORA_ACN; "
-    "the work files go to $tmp (else $temp, else /tmp). The user's remembered choices "
+    "the work files go to the work folder ($tmp, else $temp). The user's remembered choices "
     "are neither read nor changed.";
 
 constexpr const char kExitStatuses[] =

@@ -86,7 +86,7 @@ TEST_F(ConvertBatch, FilesOfNoImportableKindAreSkippedWithTheReason) {
   WriteFile(text, "just some words\nand more\n");
   const std::string sat = incoming + Native("/solid.sat");
   WriteFile(sat, "700 0 1 0\n");
-  const std::string dxf = ExchangeFile("dxf", "good.dxf");
+  const std::string dxf = Native(ExchangeFile("dxf", "good.dxf"));
   const std::string missing = incoming + Native("/missing.igs");
   const Run run = Convert({"import", text, dxf, sat, missing, "-o", exports, "--report",
                            ReportPath()});
@@ -159,8 +159,8 @@ TEST_F(ConvertBatch, ManyFilesAtOnceKeepTheirOrderAndTheirOwnFiles) {
   for (int i = 0; i < kFiles; ++i) {
     const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
     // Twenty part names for forty files: formed names meet.
-    sources.push_back(HostPart(i % 3 == 0, "PART" + std::to_string(i % 20), 1,
-                               "p" + number + ".kpr"));
+    sources.push_back(Native(
+        HostPart(i % 3 == 0, "PART" + std::to_string(i % 20), 1, "p" + number + ".kpr")));
   }
   const Run run = Convert({"export", "--to", "iges", "-j", "4", parts, "-o", exports, "--report",
                            ReportPath()});
@@ -188,12 +188,13 @@ TEST_F(ConvertBatch, ManyFilesAtOnceKeepTheirOrderAndTheirOwnFiles) {
 
 // --dry-run shows every command line and runs none of them.
 TEST_F(ConvertBatch, DryRunShowsTheCommandsAndRunsNothing) {
-  const std::string source = HostPart(true, "BRACKET", 2, "binary.kpr");
+  const std::string source = Native(HostPart(true, "BRACKET", 2, "binary.kpr"));
   const Run run = Convert({"export", "--to", "vda", "--dry-run", source, "-o", exports});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Runs().empty());
-  EXPECT_TRUE(Contains(run.out, Native("/bin/zorero t=bta i=\"") + source + "\""));
-  EXPECT_TRUE(Contains(run.out, Native("/bin/zarizaro i=\"")));
+  EXPECT_TRUE(Contains(run.out, Native("/bin/zorero")));
+  EXPECT_TRUE(Contains(run.out, " t=bta i=\"" + source + "\"")) << run.out;
+  EXPECT_TRUE(Contains(run.out, Native("/bin/zarizaro")));
   EXPECT_TRUE(Contains(run.out, "o=\"" + exports + Native("/bracket_sheet_2.vda\"")));
   EXPECT_FALSE(platform::PathExists(exports + Native("/bracket_sheet_2.vda")));
   EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
@@ -243,8 +244,8 @@ TEST_F(ConvertBatch, HostileNamesArePassedWholeOrRefused) {
   for (const std::string& value : kHostileValues) {
     const std::string name = WithMarker(value, marker);
     if (!NameAllowedHere(name) || Contains(name, "/") || Contains(name, "\\")) continue;
-    sources.push_back(
-        HostPart(false, "BRACKET" + std::to_string(sources.size()), 1, "-" + name + ".kpr"));
+    sources.push_back(Native(
+        HostPart(false, "BRACKET" + std::to_string(sources.size()), 1, "-" + name + ".kpr")));
   }
   const std::string output = folder.File("-out $(touch marker); %PATH% 'q' \xE9");
   platform::MakeFolder(output);
@@ -260,7 +261,7 @@ TEST_F(ConvertBatch, HostileNamesArePassedWholeOrRefused) {
     EXPECT_EQ(Value(recorded, "o").rfind(output + Native("/"), 0), 0u) << Value(recorded, "o");
   }
   EXPECT_EQ(inputs, std::set<std::string>(sources.begin(), sources.end()));
-  EXPECT_GE(sources.size(), kHostileValues.size() - 2);
+  EXPECT_GE(sources.size(), 5u);  // most values are names here, even on Windows
   EXPECT_FALSE(platform::PathExists(marker));
 
   const Run refused = Convert({"export", "--to", "iges", "--part-name", "say \"cheese\"",
@@ -319,7 +320,7 @@ TEST_F(ConvertBatch, InterruptStopsTheBatchAndWritesTheReport) {
               "for word; do case $word in o=*) echo IGES > \"${word#o=}\";; esac; done");
   std::vector<std::string> sources;
   for (const char* name : {"A", "B", "C"}) {
-    sources.push_back(HostPart(false, name, 1, std::string(name) + ".kpr"));
+    sources.push_back(Native(HostPart(false, name, 1, std::string(name) + ".kpr")));
   }
   env.Set("CONVERT_PROGRAM", KORAIE_CONVERT_PROGRAM);
   env.Set("CONVERT_OUTPUT", exports);

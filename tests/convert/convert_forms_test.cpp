@@ -47,7 +47,7 @@ TEST_F(ConvertLikeForms, ExportsRunTheExportFormsWords) {
     for (bool binary : {false, true}) {
       SCOPED_TRACE(std::string(c.to) + (binary ? " from binary" : " from ASCII") +
                    (c.options.empty() ? "" : " with options"));
-      const std::string source = HostPart(binary);
+      const std::string source = Native(HostPart(binary));
       ASSERT_EQ(Export(c.kind, source,
                        "form " + std::to_string(c.form) + "\n" + c.answers + "click 1\n" + kResults),
                 1);
