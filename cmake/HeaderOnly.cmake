@@ -1,5 +1,6 @@
-# The header-only libraries of the programs: CLI11 (command lines) and
-# nlohmann/json. Their Debian packages bring CMake packages; a cross build
+# The header-only libraries: CLI11 (the converter's command line) and
+# nlohmann/json (the converter's report, the transcript and the stand-ins'
+# argument records). Their Debian packages bring CMake packages; a cross build
 # finds no package of the build machine, and uses the headers themselves
 # from KORAIE_HEADER_ONLY_INCLUDE_DIR (the mingw toolchain file sets it).
 # Only their own folders are made visible, through links in the build tree,

@@ -1,9 +1,8 @@
 #include "batch_report.h"
 
-#include <cinttypes>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "ui/json.h"
 
 namespace koraie::convert {
 
@@ -51,19 +50,8 @@ const char* OutcomeName(Outcome outcome) {
   return "";
 }
 
-std::string JsonText(const std::string& bytes) {
-  if (IsUtf8(bytes)) return bytes;
-  std::string text;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text.push_back(c);
-    } else {
-      text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-      text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-    }
-  }
-  return text;
+ui::Json ReportText(const std::string& bytes) {
+  return IsUtf8(bytes) ? ui::Json(bytes) : ui::JsonText(bytes);
 }
 
 std::string OneLine(const std::string& text) {
@@ -125,29 +113,29 @@ std::string Summary(const std::vector<ItemResult>& results, double seconds) {
 
 bool WriteReport(const std::string& path, const std::string& command,
                  const std::vector<BatchItem>& items, const std::vector<ItemResult>& results) {
-  nlohmann::ordered_json files = nlohmann::ordered_json::array();
+  ui::Json files = ui::Json::array();
   std::size_t counts[3] = {0, 0, 0};
   for (std::size_t i = 0; i < items.size(); ++i) {
     const BatchItem& item = items[i];
     const ItemResult& result = results[i];
     ++counts[static_cast<int>(result.outcome)];
-    nlohmann::ordered_json entry = {
-        {"source", JsonText(item.source)},
+    ui::Json entry = {
+        {"source", ReportText(item.source)},
         {"kind", item.kind},
-        {"output", JsonText(item.output)},
+        {"output", ReportText(item.output)},
         {"outcome", OutcomeName(result.outcome)},
     };
     if (result.outcome == Outcome::Skipped) {
-      entry["reason"] = JsonText(result.skipReason);
+      entry["reason"] = ReportText(result.skipReason);
     } else {
       entry["result"] = result.run.code;
-      entry["status"] = JsonText(result.run.statusText);
-      entry["command"] = JsonText(result.run.commandLine);
-      entry["log"] = JsonText(result.resultsText);
+      entry["status"] = ReportText(result.run.statusText);
+      entry["command"] = ReportText(result.run.commandLine);
+      entry["log"] = ReportText(result.resultsText);
     }
     files.push_back(std::move(entry));
   }
-  const nlohmann::ordered_json report = {
+  const ui::Json report = {
       {"command", command},
       {"converted", counts[0]},
       {"failed", counts[1]},

@@ -8,14 +8,15 @@
 
 #include "batch_plan.h"
 #include "batch_run.h"
+#include "ui/json.h"
 
 namespace koraie::convert {
 
 const char* OutcomeName(Outcome outcome);
 
-// A byte string as JSON text: kept when it is UTF-8, else each byte read
-// as Latin-1 (as the transcript reads the library's bytes).
-std::string JsonText(const std::string& bytes);
+// A byte string as a JSON string: kept when it is UTF-8, else each byte
+// read as Latin-1, as the transcript reads the library's bytes.
+ui::Json ReportText(const std::string& bytes);
 
 // The reason or status of one result on one line.
 std::string OneLine(const std::string& text);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "batch_report.h"
 #include "import/browser_model.h"
 #include "import/file_recognition.h"
@@ -44,16 +42,16 @@ int ShowFileInfo(const std::vector<std::string>& paths, bool json, std::FILE* ou
   const bool allFound =
       std::all_of(rows.begin(), rows.end(), [](const InfoRow& row) { return row.found; });
   if (json) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    ui::Json list = ui::Json::array();
     for (const InfoRow& row : rows) {
-      nlohmann::ordered_json entry = {{"file", JsonText(row.path)}};
+      ui::Json entry = {{"file", ReportText(row.path)}};
       if (!row.found) {
         entry["error"] = "no such file";
       } else {
         entry.update({{"size", row.size},
                       {"type", row.type},
                       {"modified", row.modified},
-                      {"part", JsonText(row.part)}});
+                      {"part", ReportText(row.part)}});
       }
       list.push_back(std::move(entry));
     }

@@ -249,7 +249,8 @@ TEST_F(ConvertBatch, HostileNamesArePassedWholeOrRefused) {
   }
   const std::string output = folder.File("-out $(touch marker); %PATH% 'q' \xE9");
   platform::MakeFolder(output);
-  std::vector<std::string> args = {"export", "--to", "iges", "-o", output, "--"};
+  std::vector<std::string> args = {"export", "--to", "iges", "-o", output, "--report",
+                                   ReportPath(), "--"};
   args.insert(args.end(), sources.begin(), sources.end());
   const Run run = Convert(args);
   ASSERT_EQ(run.status, 0) << run.out << run.err;
@@ -263,6 +264,10 @@ TEST_F(ConvertBatch, HostileNamesArePassedWholeOrRefused) {
   EXPECT_EQ(inputs, std::set<std::string>(sources.begin(), sources.end()));
   EXPECT_GE(sources.size(), 5u);  // most values are names here, even on Windows
   EXPECT_FALSE(platform::PathExists(marker));
+  // A name that is no UTF-8 comes back in the report as its bytes read as
+  // Latin-1.
+  const std::string reported = Report()["files"][0]["output"].string;
+  EXPECT_EQ(LibraryBytes(reported).rfind(output, 0), 0u) << reported;
 
   const Run refused = Convert({"export", "--to", "iges", "--part-name", "say \"cheese\"",
                                sources[0], "-o", exports, "--report", ReportPath()});
