@@ -16,6 +16,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# CLI11 and nlohmann/json are header-only: the build machine's Debian
+# packages serve the cross build too (cmake/HeaderOnly.cmake).
+set(KORAIE_HEADER_ONLY_INCLUDE_DIR /usr/include)
+
 # Only the 64-bit programs can run here (32-bit wine needs the i386
 # architecture); the i686 build is checked without running it.
 if(KORAIE_WINDOWS_ARCH STREQUAL "x86_64")

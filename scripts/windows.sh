@@ -59,7 +59,7 @@ cmake --build build-win64 -j "$jobs"
 cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKORAIE_WINDOWS_ARCH=i686 \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORAIE_BUILD_TESTS=OFF -DKORAIE_BUILD_BENCH=OFF \
       -DKORAIE_BUILD_FUZZ=OFF >/dev/null
-cmake --build build-win32 -j "$jobs" --target koraie vkthost koraie_hosttree
+cmake --build build-win32 -j "$jobs" --target koraie vkthost koraie_hosttree koraie-convert
 tests/e2e/check_dll_exports.sh i686-w64-mingw32-objdump build-win32/src/koraie.dll
 
 # One test at a time: the settings store of a test program is one registry key.

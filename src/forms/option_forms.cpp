@@ -23,14 +23,7 @@ std::string WithoutLeadingWhiteSpace(const std::string& text) {
   return text.substr(start);
 }
 
-bool HoldsDoubleQuote(const std::string& text) { return text.find('"') != std::string::npos; }
-
 }  // namespace
-
-std::string DoubleQuoteRefusalText(const std::string& what) {
-  return "The " + what + " cannot contain a double quote (\").\n" +
-         "The translator could not be given it as it stands.\n";
-}
 
 OptionsDialog::OptionsDialog(const OptionFormRow& row, OptionFormServices services)
     : ui::Form(row.dialogTemplate()), row_(row), services_(std::move(services)) {
@@ -145,7 +138,7 @@ bool OptionsDialog::RefusesDoubleQuotes(const std::string& trimmedPartName) {
       {&directivesPath, "Directives File"},
   };
   for (const auto& [value, what] : values) {
-    if (!HoldsDoubleQuote(*value)) continue;
+    if (!translation::HoldsDoubleQuote(*value)) continue;
     Refuse(DoubleQuoteRefusalText(what));
     return true;
   }

@@ -13,6 +13,7 @@
 #include "naming/part_file_name.h"
 #include "state/translation_settings.h"
 #include "translation/conversion.h"
+#include "translation/quoted_values.h"
 #include "ui/form.h"
 #include "ui/template.h"
 
@@ -158,7 +159,7 @@ class OptionFormRow {
 
 // Our own refusal at OK of a value that the translator command carries in
 // double quotes.
-std::string DoubleQuoteRefusalText(const std::string& what);
+using translation::DoubleQuoteRefusalText;
 // A form whose output needs a folder, without one: the out path would lie at
 // the root of the file system.
 constexpr const char kFolderRequiredText[] = "An Export To Folder is required!\n";

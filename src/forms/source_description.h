@@ -16,7 +16,6 @@ std::string SatSourceDescription(const std::string& partName, int sheet, int bin
 // " IGES File Name:\n   NAME\n": an exchange file by its `word` and name.
 std::string FileNameDescription(const char* word, const std::string& fileName);
 
-// A sheet text as a decimal number; 0 when it is empty or not a number.
-int SheetNumberOf(const std::string& text);
+using partfile::SheetNumberOf;
 
 }  // namespace koraie::forms

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <mutex>
+#include <set>
 
 #include "naming/fields.h"
 #include "naming/time_key.h"
@@ -37,6 +39,53 @@ std::string FilesFolder(const std::string& workFolder) {
   return platform::MakePrivateFolder(privateFolder) == 0 ? privateFolder : std::string();
 }
 
+// The names guards of this process have formed and not let go of yet: a
+// name is taken from the moment it is formed, before its file exists.
+struct HeldNames {
+  std::mutex mutex;
+  std::set<std::string> names;
+};
+
+HeldNames& Held() {
+  static HeldNames held;
+  return held;
+}
+
+bool NameHeld(const std::string& path) { return Held().names.count(path) != 0; }
+
+// The names of `stems` under the first free key from now on; with `hold`
+// they are held until LetGo, chosen and held in one step.
+std::vector<std::string> FormWorkFiles(const std::vector<WorkFileStem>& stems, bool hold) {
+  const std::string folder = WorkFileFolder();
+  std::vector<std::string> paths(stems.size());
+  if (folder.empty() && WorkFolderShared(state::Environment().workFolder)) return paths;
+  const long long now = static_cast<long long>(std::time(nullptr));
+  HeldNames& held = Held();
+  std::lock_guard<std::mutex> lock(held.mutex);
+  for (long long ahead = 0; ahead <= kKeysTried; ++ahead) {
+    const std::string key = TimeKeyFor(now + ahead);
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+      paths[i] = JoinPath(folder, stems[i].first + key + stems[i].second);
+    }
+    const bool taken = std::any_of(paths.begin(), paths.end(), [](const std::string& path) {
+      return NameHeld(path) || platform::NameTaken(path);
+    });
+    if (!taken) break;
+  }
+  if (hold) {
+    for (const std::string& path : paths) {
+      if (!path.empty()) held.names.insert(path);
+    }
+  }
+  return paths;
+}
+
+void LetGo(const std::vector<std::string>& paths) {
+  HeldNames& held = Held();
+  std::lock_guard<std::mutex> lock(held.mutex);
+  for (const std::string& path : paths) held.names.erase(path);
+}
+
 }  // namespace
 
 std::string WorkFileFolder() {
@@ -60,18 +109,7 @@ std::string NoPrivateFolderText(const std::string& workFolder) {
 }
 
 std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems) {
-  const std::string folder = WorkFileFolder();
-  std::vector<std::string> paths(stems.size());
-  if (folder.empty() && WorkFolderShared(state::Environment().workFolder)) return paths;
-  const long long now = static_cast<long long>(std::time(nullptr));
-  for (long long ahead = 0; ahead <= kKeysTried; ++ahead) {
-    const std::string key = TimeKeyFor(now + ahead);
-    for (std::size_t i = 0; i < stems.size(); ++i) {
-      paths[i] = JoinPath(folder, stems[i].first + key + stems[i].second);
-    }
-    if (std::none_of(paths.begin(), paths.end(), platform::NameTaken)) break;
-  }
-  return paths;
+  return FormWorkFiles(stems, false);
 }
 
 std::string FreshWorkFile(const std::string& stem, const std::string& extension) {
@@ -80,11 +118,17 @@ std::string FreshWorkFile(const std::string& stem, const std::string& extension)
 
 WorkFileGuard::~WorkFileGuard() {
   for (const std::string& path : paths_) platform::RemoveFile(path);
+  // Only once the files are gone may another guard form their names again.
+  LetGo(held_);
 }
 
 std::vector<std::string> WorkFileGuard::Name(const std::vector<WorkFileStem>& stems) {
-  std::vector<std::string> paths = FreshWorkFiles(stems);
-  for (const std::string& path : paths) Keep(path);
+  std::vector<std::string> paths = FormWorkFiles(stems, true);
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
+    held_.push_back(path);
+    Keep(path);
+  }
   return paths;
 }
 

@@ -27,9 +27,10 @@ using WorkFileStem = std::pair<std::string, std::string>;
 
 // Paths WorkFileFolder() + separator + stem + KEY + extension for each stem,
 // with one key for all: the key of now, or of the next second after it
-// under which none of the names is taken, so that nothing already there is
-// ever written through. Empty paths when WorkFileFolder() is empty: a file
-// the library cannot keep to itself is not made at all.
+// under which none of the names is taken - on disk, or held by a guard of
+// this process that has not made its file yet - so that nothing already
+// there is ever written through. Empty paths when WorkFileFolder() is empty:
+// a file the library cannot keep to itself is not made at all.
 std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems);
 std::string FreshWorkFile(const std::string& stem, const std::string& extension = "");
 
@@ -37,6 +38,8 @@ std::string FreshWorkFile(const std::string& stem, const std::string& extension 
 // directives, batch file: named through the guard and deleted when it goes
 // out of scope, whichever way the run ends, in the order they were named or
 // kept. A file named empty (no private folder could be had) is not kept.
+// The names a guard forms are held for it until it goes, so that runs on
+// other threads never get them, even within the same second.
 class WorkFileGuard {
  public:
   WorkFileGuard() = default;
@@ -44,7 +47,7 @@ class WorkFileGuard {
   WorkFileGuard(const WorkFileGuard&) = delete;
   WorkFileGuard& operator=(const WorkFileGuard&) = delete;
 
-  // FreshWorkFiles, kept for deletion.
+  // FreshWorkFiles, kept for deletion and held for this guard.
   std::vector<std::string> Name(const std::vector<WorkFileStem>& stems);
   // FreshWorkFile, kept for deletion.
   std::string Name(const std::string& stem, const std::string& extension = "");
@@ -56,6 +59,7 @@ class WorkFileGuard {
 
  private:
   std::vector<std::string> paths_;
+  std::vector<std::string> held_;  // formed here, held from other guards
 };
 
 }  // namespace koraie::naming

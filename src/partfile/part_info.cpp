@@ -1,5 +1,7 @@
 #include "partfile/part_info.h"
 
+#include <cstdlib>
+
 #include "naming/fields.h"
 #include "partfile/codes_and_dates.h"
 #include "partfile/fixed_fields.h"
@@ -18,6 +20,13 @@ int ReadPartHeader(std::string_view pathField, PartHeaderFields& fields) {
   fields.time = found.description.substr(8, 5);
   fields.form = found.description.substr(31, 1);
   return kRecognised;
+}
+
+int SheetNumberOf(const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || end == text.c_str() || *end != '\0') return 0;
+  return static_cast<int>(value);
 }
 
 int GetPartInfo(const std::string& path, PartInfo& info) {

@@ -14,6 +14,9 @@ struct PartInfo {
   std::string time;      // HH:MM
 };
 
+// A sheet text as a decimal number; 0 when it is empty or not a number.
+int SheetNumberOf(const std::string& text);
+
 // Fills `info` and returns 0 for a VKT Part; any other status leaves `info`
 // as it was: -1 another known kind or an unreadable file, -2 a file not to be
 // used, -3 a legible part with a bad body, 23 no free record file slot, other

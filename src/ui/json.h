@@ -1,24 +1,19 @@
 #pragma once
-// Just enough JSON writing for the transcript.
+// JSON for the transcript and the stand-ins' argument records, written with
+// nlohmann/json; an object's members keep the order they were added in.
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace koraie::ui {
 
-// The bytes read as Latin-1, as a quoted JSON string (always valid UTF-8).
-std::string JsonString(std::string_view bytes);
+using Json = nlohmann::ordered_json;
 
-// Builds one JSON object, member by member.
-class JsonObject {
- public:
-  JsonObject& Raw(std::string_view name, std::string_view json);
-  JsonObject& Text(std::string_view name, std::string_view bytes);
-  JsonObject& Number(std::string_view name, long long value);
-  JsonObject& Bool(std::string_view name, bool value);
-  std::string Close() const { return body_ + "}"; }
+// The bytes read as Latin-1, as a JSON string (its text always valid UTF-8).
+Json JsonText(std::string_view bytes);
 
- private:
-  std::string body_ = "{";
-};
+// `value` as compact JSON on one line.
+std::string JsonLine(const Json& value);
 
 }  // namespace koraie::ui

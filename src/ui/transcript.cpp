@@ -10,55 +10,52 @@ namespace koraie::ui {
 
 namespace {
 
-std::string ControlJson(const ControlState& control) {
-  JsonObject object;
-  object.Number("id", control.id)
-      .Text("kind", KindName(static_cast<int>(control.kind)))
-      .Text("text", control.text)
-      .Bool("visible", control.visible)
-      .Bool("enabled", control.enabled);
+Json ControlJson(const ControlState& control) {
+  Json object = {{"id", control.id},
+                 {"kind", KindName(static_cast<int>(control.kind))},
+                 {"text", JsonText(control.text)},
+                 {"visible", control.visible},
+                 {"enabled", control.enabled}};
   switch (control.kind) {
     case ControlKind::RadioButton:
     case ControlKind::CheckBox:
-      object.Bool("checked", control.checked);
+      object["checked"] = control.checked;
       break;
     case ControlKind::DropDownList: {
-      std::string items = "[";
-      for (const ListItem& item : control.items) {
-        if (items.size() > 1) items += ",";
-        items += JsonString(item.text);
-      }
-      object.Raw("items", items + "]").Number("selected", control.selected);
+      Json items = Json::array();
+      for (const ListItem& item : control.items) items.push_back(JsonText(item.text));
+      object["items"] = std::move(items);
+      object["selected"] = control.selected;
       break;
     }
     case ControlKind::ListView: {
-      std::string columns = "[";
+      Json columns = Json::array();
       for (const ListColumn& column : control.columns) {
-        if (columns.size() > 1) columns += ",";
-        columns += JsonObject().Text("title", column.title).Number("width", column.width).Close();
+        columns.push_back({{"title", JsonText(column.title)}, {"width", column.width}});
       }
-      std::string rows = "[";
-      std::string selected = "[";
+      Json rows = Json::array();
+      Json selected = Json::array();
       for (std::size_t i = 0; i < control.rows.size(); ++i) {
-        if (rows.size() > 1) rows += ",";
-        std::string cells = "[";
-        for (const std::string& cell : control.rows[i].cells) {
-          if (cells.size() > 1) cells += ",";
-          cells += JsonString(cell);
-        }
-        rows += cells + "]";
-        if (control.rows[i].selected) {
-          if (selected.size() > 1) selected += ",";
-          selected += std::to_string(i);
-        }
+        Json cells = Json::array();
+        for (const std::string& cell : control.rows[i].cells) cells.push_back(JsonText(cell));
+        rows.push_back(std::move(cells));
+        if (control.rows[i].selected) selected.push_back(i);
       }
-      object.Raw("columns", columns + "]").Raw("rows", rows + "]").Raw("selected", selected + "]");
+      object["columns"] = std::move(columns);
+      object["rows"] = std::move(rows);
+      object["selected"] = std::move(selected);
       break;
     }
     default:
       break;
   }
-  return object.Close();
+  return object;
+}
+
+Json ControlsArray(const Form& form) {
+  Json controls = Json::array();
+  for (const ControlState& control : form.Controls()) controls.push_back(ControlJson(control));
+  return controls;
 }
 
 }  // namespace
@@ -109,74 +106,57 @@ const char* AnswerName(Answer answer) {
   return "OK";
 }
 
-std::string ControlsJson(const Form& form) {
-  std::string json = "[";
-  for (const ControlState& control : form.Controls()) {
-    if (json.size() > 1) json += ",";
-    json += ControlJson(control);
-  }
-  return json + "]";
-}
+std::string ControlsJson(const Form& form) { return JsonLine(ControlsArray(form)); }
 
 void Transcript::FormOpened(const Form& form) {
-  Append(JsonObject()
-             .Text("event", "open")
-             .Number("template", form.Template().id)
-             .Text("title", form.Title())
-             .Raw("controls", ControlsJson(form))
-             .Close());
+  Append(JsonLine({{"event", "open"},
+                   {"template", form.Template().id},
+                   {"title", JsonText(form.Title())},
+                   {"controls", ControlsArray(form)}}));
 }
 
 void Transcript::FormClosed(const Form& form, bool exhausted) {
-  JsonObject object;
-  object.Text("event", "close")
-      .Number("template", form.Template().id)
-      .Number("result", form.Result())
-      .Raw("controls", ControlsJson(form));
-  if (exhausted) object.Bool("exhausted", true);
-  Append(object.Close());
+  Json event = {{"event", "close"},
+                {"template", form.Template().id},
+                {"result", form.Result()},
+                {"controls", ControlsArray(form)}};
+  if (exhausted) event["exhausted"] = true;
+  Append(JsonLine(event));
 }
 
 void Transcript::Message(const MessageBoxRequest& message, Answer answer, bool exhausted) {
-  JsonObject object;
-  object.Text("event", "message")
-      .Text("caption", message.caption)
-      .Text("text", message.text)
-      .Text("icon", IconName(message.icon))
-      .Text("buttons", ButtonsName(message.buttons))
-      .Text("answer", AnswerName(answer));
-  if (exhausted) object.Bool("exhausted", true);
-  Append(object.Close());
+  Json event = {{"event", "message"},
+                {"caption", JsonText(message.caption)},
+                {"text", JsonText(message.text)},
+                {"icon", IconName(message.icon)},
+                {"buttons", ButtonsName(message.buttons)},
+                {"answer", AnswerName(answer)}};
+  if (exhausted) event["exhausted"] = true;
+  Append(JsonLine(event));
 }
 
 void Transcript::File(const FileDialogRequest& dialog, const std::optional<std::string>& answer,
                       bool exhausted) {
-  std::string options = "[";
-  for (const std::string& option : dialog.options) {
-    if (options.size() > 1) options += ",";
-    options += JsonString(option);
-  }
-  JsonObject object;
-  object.Text("event", "file")
-      .Text("mode", dialog.save ? "save" : "open")
-      .Text("title", dialog.title)
-      .Text("folder", dialog.folder)
-      .Text("name", dialog.name)
-      .Text("filter", dialog.filter)
-      .Text("ext", dialog.defaultExtension)
-      .Raw("options", options + "]")
-      .Raw("answer", answer ? JsonString(*answer) : "null");
-  if (exhausted) object.Bool("exhausted", true);
-  Append(object.Close());
+  Json options = Json::array();
+  for (const std::string& option : dialog.options) options.push_back(JsonText(option));
+  Json event = {{"event", "file"},
+                {"mode", dialog.save ? "save" : "open"},
+                {"title", JsonText(dialog.title)},
+                {"folder", JsonText(dialog.folder)},
+                {"name", JsonText(dialog.name)},
+                {"filter", JsonText(dialog.filter)},
+                {"ext", JsonText(dialog.defaultExtension)},
+                {"options", std::move(options)},
+                {"answer", answer ? JsonText(*answer) : Json(nullptr)}};
+  if (exhausted) event["exhausted"] = true;
+  Append(JsonLine(event));
 }
 
-void Transcript::Cursor(bool wait) {
-  Append(JsonObject().Text("event", "cursor").Bool("wait", wait).Close());
-}
+void Transcript::Cursor(bool wait) { Append(JsonLine({{"event", "cursor"}, {"wait", wait}})); }
 
 void Transcript::Error(const std::string& text) {
   std::fprintf(stderr, "koraie: %s\n", text.c_str());
-  Append(JsonObject().Text("event", "error").Text("text", text).Close());
+  Append(JsonLine({{"event", "error"}, {"text", JsonText(text)}}));
 }
 
 void Transcript::Append(const std::string& line) {

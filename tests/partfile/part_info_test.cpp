@@ -139,5 +139,14 @@ TEST_F(PartInfoQuery, ReadPartHeaderFieldsAreBlankPadded) {
   EXPECT_EQ(fields.form, "B");
 }
 
+// The sheet text of a part header as the forms and the batch converter use it.
+TEST(SheetNumber, DecimalTextOrZero) {
+  const struct {
+    const char* text;
+    int number;
+  } cases[] = {{"7", 7}, {"0012", 12}, {"9999", 9999}, {"", 0}, {"x", 0}, {"3a", 0}, {"-2", -2}};
+  for (const auto& c : cases) EXPECT_EQ(partfile::SheetNumberOf(c.text), c.number) << c.text;
+}
+
 }  // namespace
 }  // namespace koraie::partfile

@@ -9,7 +9,10 @@
 
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "naming/time_key.h"
@@ -147,6 +150,45 @@ TEST_F(WorkFiles, TakenNamesGetAFreshKey) {
   EXPECT_GE(key.size(), 6u);
   EXPECT_NE(key, naming::TimeKeyFor(now + 3));
 #endif
+}
+
+// Guards on many threads at once, within the same second and before any
+// file is made: each gets names no other live guard has, and a name comes
+// free again only when its guard has gone.
+TEST_F(WorkFiles, LiveGuardsNeverShareANameAcrossThreads) {
+  constexpr int kThreads = 8;
+  constexpr int kGuardsEach = 25;
+  std::vector<std::vector<std::unique_ptr<naming::WorkFileGuard>>> guards(kThreads);
+  std::vector<std::vector<std::string>> names(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&guards, &names, t] {
+      for (int i = 0; i < kGuardsEach; ++i) {
+        guards[t].push_back(std::make_unique<naming::WorkFileGuard>());
+        for (const std::string& path : guards[t].back()->Name({{"tlog", ""}, {"tbat", ".sh"}})) {
+          names[t].push_back(path);
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::set<std::string> distinct;
+  for (const std::vector<std::string>& formed : names) {
+    for (const std::string& path : formed) {
+      EXPECT_FALSE(path.empty());
+      EXPECT_TRUE(distinct.insert(path).second) << path << " formed twice";
+    }
+  }
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kThreads * kGuardsEach * 2));
+
+  // The first name of all is free again once its guard has gone.
+  const std::string first = names[0][0];
+  const std::string key = first.substr(process.WorkFolder().size() + 5);
+  guards.clear();
+  if (key == naming::MakeTimeKey()) {
+    naming::WorkFileGuard again;
+    EXPECT_EQ(again.Name("tlog"), first);
+  }
 }
 
 }  // namespace

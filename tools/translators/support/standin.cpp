@@ -134,15 +134,9 @@ void RecordArguments(const std::string& program, int argc, char** argv) {
 }  // namespace
 
 std::string ArgumentsJsonLine(const std::string& program, int argc, char** argv) {
-  std::string line = "{\"program\":";
-  line += koraie::ui::JsonString(program);
-  line += ",\"args\":[";
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) line += ',';
-    line += koraie::ui::JsonString(argv[i]);
-  }
-  line += "]}";
-  return line;
+  koraie::ui::Json args = koraie::ui::Json::array();
+  for (int i = 1; i < argc; ++i) args.push_back(koraie::ui::JsonText(argv[i]));
+  return koraie::ui::JsonLine({{"program", koraie::ui::JsonText(program)}, {"args", std::move(args)}});
 }
 
 int RunStandIn(const std::string& program, int argc, char** argv, const std::string& logKey,
