@@ -41,7 +41,7 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
   }
 
   // The log and error files go when the results are dismissed; the PLX file
-  // is the host's.
+  // is the host's once it is made.
   naming::WorkFileGuard workFiles;
   const std::vector<std::string> files =
       workFiles.Name({{"tlog", ""}, {"terr", ""}, {"tempplx", ""}});
@@ -50,7 +50,6 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
     return std::nullopt;
   }
   const std::string& plx = files[2];
-  workFiles.Release(plx);
 
   translation::Conversion conversion;
   conversion.translatorFolder = *folder;
@@ -62,6 +61,7 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
   const runner::RunOutcome outcome = translation::TranslateStlToPlx(conversion);
   forms::ShowTranslationResults(outcome, selection::ChooseResultsSavePath);
   if (outcome.code != runner::kTranslationDone) return std::nullopt;
+  workFiles.Release(plx);
   return plx;
 }
 

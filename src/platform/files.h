@@ -99,13 +99,47 @@ int CloseFileHandle(int handle);
 // EINVAL for anything but a regular file).
 int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content);
 
-// Whether users other than the owner may create files in folder `path`.
-bool FolderWritableByOthers(const std::string& path);
+// Who can change what a folder holds, and so whether the library's own files
+// may go there.
+enum class FolderTrust {
+  kMissing,  // nothing at the path is a folder (or it cannot be examined)
+  kPrivate,  // owned by this user or the administrator, nobody else may write to it
+  kSticky,   // others may write to it, but only the owner of an entry may remove or
+             // rename it, and the folder belongs to this user or the administrator (as /tmp)
+  kUnsafe,   // anyone else may swap its entries: owned by another user, or open to
+             // others without the sticky bit
+};
+
+// The identity of a folder, to tell it from another one put in its place.
+struct FolderId {
+  unsigned long long volume = 0;
+  unsigned long long node = 0;
+  bool operator==(const FolderId& other) const {
+    return volume == other.volume && node == other.node;
+  }
+};
+
+// Judges the folder at `path` (a link at `path` is followed: the folder it
+// leads to is judged) and gives its identity in `id`.
+FolderTrust JudgeFolder(const std::string& path, FolderId& id);
 
 // Makes folder `path` (mode 0700) when it is missing, then checks that it is
 // a real folder (not a link), owned by this user and writable by nobody
-// else. 0, or the system error number (EPERM when the checks fail).
-int MakePrivateFolder(const std::string& path);
+// else, and gives its identity. 0, or the system error number (EPERM when
+// the checks fail).
+int MakePrivateFolder(const std::string& path, FolderId& id);
+
+// Creates `path` empty and readable by its owner only, when the name is
+// free: a file, folder or link already there (a dangling link too) gives
+// EEXIST and is left as it is. 0 or the system error number.
+int ReserveFile(const std::string& path);
+
+// Replaces the content of a file made by ReserveFile: the existing entry at
+// `path` is opened without following a link and without waiting, and written
+// only when it is a regular file of this user. 0, or the system error number
+// (ELOOP for a link, EPERM for a file of another user, EINVAL for anything
+// but a regular file).
+int WriteReservedFile(const std::string& path, const std::string& content);
 
 // A text that tells this user apart from the others on the machine.
 std::string UserKey();

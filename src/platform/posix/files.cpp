@@ -298,19 +298,70 @@ int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content
   return error;
 }
 
-bool FolderWritableByOthers(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+namespace {
+
+FolderId IdOf(const struct stat& info) {
+  return FolderId{static_cast<unsigned long long>(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino)};
 }
 
-int MakePrivateFolder(const std::string& path) {
+bool OwnedByUserOrAdministrator(const struct stat& info) {
+  return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
+}  // namespace
+
+FolderTrust JudgeFolder(const std::string& path, FolderId& id) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return FolderTrust::kMissing;
+  id = IdOf(info);
+  const bool othersMayWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (!OwnedByUserOrAdministrator(info)) return FolderTrust::kUnsafe;
+  if (!othersMayWrite) return FolderTrust::kPrivate;
+  return (info.st_mode & S_ISVTX) != 0 ? FolderTrust::kSticky : FolderTrust::kUnsafe;
+}
+
+int MakePrivateFolder(const std::string& path, FolderId& id) {
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return errno;
   const bool safe = S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
                     (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-  return safe ? 0 : EPERM;
+  if (!safe) return EPERM;
+  id = IdOf(info);
+  return 0;
+}
+
+int ReserveFile(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+int WriteReservedFile(const std::string& path, const std::string& content) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+  } else if (info.st_uid != ::geteuid()) {
+    error = EPERM;
+  } else if (::ftruncate(fd, 0) != 0) {
+    error = errno;
+  }
+  if (error == 0) error = WriteAll(fd, content);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
 }
 
 std::string UserKey() { return std::to_string(static_cast<unsigned long>(::geteuid())); }

@@ -355,23 +355,6 @@ int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content
   return error;
 }
 
-// A Windows work folder (the user's TEMP, a drive's root) is not the shared
-// sticky folder that /tmp is: the system's access rules already keep other
-// users' files out of a user's own folders.
-bool FolderWritableByOthers(const std::string&) { return false; }
-
-int MakePrivateFolder(const std::string& path) {
-  if (!::CreateDirectoryW(win32::Widen(path).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-    return win32::LastErrno();
-  }
-  const DWORD attributes = Attributes(path);
-  if (attributes == kNoAttributes) return win32::LastErrno();
-  const bool safe = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-  return safe ? 0 : EPERM;
-}
-
-bool NameTaken(const std::string& path) { return Attributes(path) != kNoAttributes; }
-
 namespace {
 
 // The volume and file number of what `path` names.
@@ -385,7 +368,68 @@ bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
   return known;
 }
 
+FolderId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return FolderId{info.dwVolumeSerialNumber,
+                  (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 }  // namespace
+
+// A Windows work folder (the user's TEMP, a drive's root) is judged private:
+// the system's access rules keep other users' files out of a user's own
+// folders.
+FolderTrust JudgeFolder(const std::string& path, FolderId& id) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!FileIdentity(path, info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return FolderTrust::kMissing;
+  }
+  id = IdOf(info);
+  return FolderTrust::kPrivate;
+}
+
+int MakePrivateFolder(const std::string& path, FolderId& id) {
+  if (!::CreateDirectoryW(win32::Widen(path).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+    return win32::LastErrno();
+  }
+  const DWORD attributes = Attributes(path);
+  if (attributes == kNoAttributes) return win32::LastErrno();
+  const bool safe = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+  if (!safe) return EPERM;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!FileIdentity(path, info)) return win32::LastErrno();
+  id = IdOf(info);
+  return 0;
+}
+
+int ReserveFile(const std::string& path) {
+  HANDLE file;
+  if (int error = OpenForWriting(path, CREATE_NEW, file)) return error;
+  ::CloseHandle(file);
+  return 0;
+}
+
+int WriteReservedFile(const std::string& path, const std::string& content) {
+  // A link or junction planted at the name is opened as itself and refused.
+  HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return win32::LastErrno();
+  int error = 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file, &info)) {
+    error = win32::LastErrno();
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    error = ELOOP;
+  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
+    error = EINVAL;
+  } else if (!::SetEndOfFile(file)) {
+    error = win32::LastErrno();
+  }
+  if (error == 0) error = WriteAll(file, content);
+  ::CloseHandle(file);
+  return error;
+}
+
+bool NameTaken(const std::string& path) { return Attributes(path) != kNoAttributes; }
 
 bool SameFile(const std::string& a, const std::string& b) {
   BY_HANDLE_FILE_INFORMATION first{};
