@@ -40,6 +40,13 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
     return std::nullopt;
   }
 
+  // Only an existing regular file goes to the translator: an empty path
+  // would drop a word from the command, and a pipe or device never ends.
+  if (!platform::IsRegularFile(stlPath)) {
+    forms::ShowErrorDialog("Cannot read the STL file\r\n\r\n" + stlPath + "\r\n");
+    return std::nullopt;
+  }
+
   // The log and error files go when the results are dismissed; the PLX file
   // is the host's once it is made.
   naming::WorkFileGuard workFiles;
@@ -53,7 +60,7 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
 
   translation::Conversion conversion;
   conversion.translatorFolder = *folder;
-  conversion.sourcePath = stlPath;
+  conversion.sourcePath = naming::NotAnOption(stlPath);
   const std::size_t split = plx.rfind(naming::kPathSeparator);
   conversion.destinationFolder = plx.substr(0, split);
   conversion.outputFileName = plx.substr(split + 1);

@@ -67,7 +67,9 @@ std::string PrivateFolderIn(const std::string& workFolder) {
 
 // The folder for the work files; nothing when no folder can be trusted.
 std::optional<std::string> UsableFolder() {
-  const std::string& workFolder = state::Environment().workFolder;
+  // The names go into commands: a folder that begins with "-" must not make
+  // them look like options.
+  const std::string workFolder = NotAnOption(state::Environment().workFolder);
   platform::FolderId id;
   switch (platform::JudgeFolder(Examined(workFolder), id)) {
     case platform::FolderTrust::kMissing:

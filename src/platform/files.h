@@ -1,6 +1,7 @@
 #pragma once
 // File system services beyond what C streams give.
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files);
 // number.
 int ReadFileHead(const std::string& path, std::size_t limit, std::string& head);
 
+// Opens a regular file for reading as a C stream (`text`: in text mode where
+// the platform has one). Never waits on a device or a pipe, not even one put
+// in the file's place since it was looked at: the open does not block, and
+// anything but a regular file is closed again and refused. Null when it
+// cannot be opened or is not a regular file.
+std::FILE* OpenReadStream(const std::string& path, bool text = false);
+
 // Deletes a file; 0 or the system error number.
 int EraseFile(const std::string& path);
 
@@ -82,7 +90,9 @@ struct HandleMode {
   bool create = false;    // create when missing, readable and writable by the owner only
   bool truncate = false;  // empty the file on opening
 };
-// 0 and the handle, or the system error number.
+// 0 and the handle, or the system error number. The open never waits: a
+// device or a pipe (anything but a regular file or a folder) is refused with
+// ENODEV.
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle);
 // Reads until `size` bytes or the end of the file (a read interrupted by a
 // signal is repeated); 0 and the number of bytes read, or the error number.

@@ -213,14 +213,48 @@ int EraseFile(const std::string& path) {
 
 bool FileNamesAreCaseSensitive() { return true; }
 
+namespace {
+
+// Opens `path` without waiting on a device or a pipe; only a regular file, or
+// a folder when `folders` allows it, stays open, in blocking mode again. The
+// descriptor, or -1 with errno set.
+int OpenWithoutWaiting(const std::string& path, int flags, bool folders) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode) && !(folders && S_ISDIR(info.st_mode))) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+  } else {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) error = errno;
+  }
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+std::FILE* OpenReadStream(const std::string& path, bool) {
+  const int fd = OpenWithoutWaiting(path, O_RDONLY, false);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = ::fdopen(fd, "rb");
+  if (!stream) ::close(fd);
+  return stream;
+}
+
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
-  int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+  int flags = mode.write ? O_RDWR : O_RDONLY;
   if (mode.create) flags |= O_CREAT;
   if (mode.truncate) flags |= O_TRUNC;
-  int opened;
-  do {
-    opened = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
-  } while (opened < 0 && errno == EINTR);
+  const int opened = OpenWithoutWaiting(path, flags, true);
   if (opened < 0) return errno;
   handle = opened;
   return 0;

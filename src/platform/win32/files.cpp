@@ -259,6 +259,12 @@ int EraseFile(const std::string& path) {
 
 bool FileNamesAreCaseSensitive() { return false; }
 
+std::FILE* OpenReadStream(const std::string& path, bool text) {
+  // A device name opens as something other than a disk file and may never end.
+  if (KindOf(path) != Kind::kRegular) return nullptr;
+  return ::_wfopen(win32::Widen(path).c_str(), text ? L"r" : L"rb");
+}
+
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
   if (IsDirectory(path)) {
     // As on POSIX: a folder opens for reading, and reading it then fails;
