@@ -42,6 +42,27 @@ std::string HandOut(const std::string& folder, const platform::FolderId& id) {
   return folder;
 }
 
+// The fresh private folders this process made: removed when it ends, once
+// nothing is left in them (a file handed to the host keeps its folder).
+class MadeFolders {
+ public:
+  MadeFolders() = default;
+  MadeFolders(const MadeFolders&) = delete;
+  MadeFolders& operator=(const MadeFolders&) = delete;
+  ~MadeFolders() {
+    for (const std::string& folder : folders_) platform::RemoveEmptyFolder(folder);
+  }
+  void Add(const std::string& folder) { folders_.push_back(folder); }
+
+ private:
+  std::vector<std::string> folders_;
+};
+
+MadeFolders& FoldersMadeHere() {
+  static MadeFolders made;
+  return made;
+}
+
 // This user's private folder `folder`, made when missing; empty when what
 // has the name fails the checks.
 std::string PrivateFolder(const std::string& folder) {
@@ -61,7 +82,9 @@ std::string PrivateFolderIn(const std::string& workFolder) {
     if (!again.empty()) return again;
   }
   fresh = platform::MakePrivateFolderIn(workFolder, PrivateFolderStem() + "-");
-  if (!fresh.empty()) fresh = PrivateFolder(fresh);
+  if (fresh.empty()) return fresh;
+  FoldersMadeHere().Add(fresh);
+  fresh = PrivateFolder(fresh);
   return fresh;
 }
 

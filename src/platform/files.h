@@ -15,6 +15,8 @@ bool IsRegularFile(const std::string& path);
 bool IsSpecialFile(const std::string& path);
 // Deletes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& path);
+// Deletes a folder when it is empty; true when it is gone afterwards.
+bool RemoveEmptyFolder(const std::string& path);
 // Creates one folder (not its parents); 0 or the system error number.
 int MakeFolder(const std::string& path);
 // Creates a folder and whatever parents it lacks; 0 (also when it already
@@ -23,7 +25,9 @@ int MakeFolderTree(const std::string& path);
 
 // Replaces a file's content as a whole: the content goes to a new file in the
 // same folder, is flushed to disk and renamed over `path`, so a crash leaves
-// the old content or the new one, never a mix. 0 or the system error number.
+// the old content or the new one, never a mix. When `path` is a link, the
+// file it leads to is replaced and the link stays; the file keeps its
+// permissions. 0 or the system error number.
 int ReplaceFileContent(const std::string& path, const std::string& content);
 
 // Creates `path` or empties it, and writes `content` byte for byte. A pipe

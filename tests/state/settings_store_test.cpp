@@ -5,6 +5,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -211,6 +212,29 @@ TEST_F(SettingsStoreTest, NothingWaitsOnAPipeOrAHeldLock) {
   EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
   EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 1));
   EXPECT_TRUE(std::filesystem::is_fifo(StoreFile()));
+#endif
+}
+
+// A store that is a link stays one: the file it leads to is replaced, with
+// its permissions.
+TEST_F(SettingsStoreTest, LinkedStoreKeepsItsLink) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("links and file modes");
+#else
+  namespace fs = std::filesystem;
+  fs::create_directories(config_.path() + "/KORA Technologies");
+  const std::string target = config_.File("kept settings.ini");
+  test::WriteFile(target, "[Other]\nIMPD0=elsewhere\n");
+  ASSERT_TRUE(test::SetMode(target, 0640));
+  fs::create_symlink(target, StoreFile());
+
+  ASSERT_TRUE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 9));
+  EXPECT_TRUE(fs::is_symlink(StoreFile()));
+  EXPECT_EQ(fs::read_symlink(StoreFile()), target);
+  EXPECT_EQ(test::ReadFile(target), "[Other]\nIMPD0=elsewhere\n\n[KORA Import/Export]\nIMPCWid1=9\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 #endif
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -113,6 +114,38 @@ TEST_F(WorkFiles, PlantedPrivateFolderIsNeverUsed) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
     fs::remove_all(Own(shared));
   }
+#endif
+}
+
+// A process that had to make a fresh private folder (the usual name being
+// taken by something unsafe) removes it when it ends.
+TEST_F(WorkFiles, FreshPrivateFoldersDoNotPileUp) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("a work folder shared by its mode, as /tmp is");
+#else
+  const std::string shared = SharedWorkFolder();
+  std::filesystem::create_directory_symlink(process.Folder().path(), Own(shared));
+  for (int run = 0; run < 3; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      bool fresh = false;
+      {
+        naming::WorkFileGuard guard;
+        const std::string path = guard.Name("tlog");
+        fresh = path.rfind(Own(shared) + "-", 0) == 0;
+      }
+      std::exit(fresh ? 0 : 1);  // as a process ends: its static objects go
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(shared)) {
+    left.push_back(entry.path().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{Own(shared)});
 #endif
 }
 

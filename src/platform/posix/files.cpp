@@ -37,6 +37,11 @@ bool RemoveFile(const std::string& path) {
   return errno == ENOENT;
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  if (::rmdir(path.c_str()) == 0) return true;
+  return errno == ENOENT;
+}
+
 int MakeFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return 0;
   return errno;
@@ -85,11 +90,20 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-int ReplaceFileContent(const std::string& path, const std::string& content) {
+int ReplaceFileContent(const std::string& link, const std::string& content) {
+  // A link stays a link: the file it leads to is the one replaced.
+  std::string path = link;
+  if (char* resolved = ::realpath(link.c_str(), nullptr)) {
+    path = resolved;
+    std::free(resolved);
+  }
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
-  int error = WriteAll(fd, content);
+  int error = 0;
+  struct stat replaced {};
+  if (::stat(path.c_str(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 07777) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, content);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;

@@ -91,6 +91,11 @@ bool RemoveFile(const std::string& path) {
   return win32::LastErrno() == ENOENT;
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  if (::RemoveDirectoryW(win32::Widen(path).c_str())) return true;
+  return win32::LastErrno() == ENOENT;
+}
+
 int MakeFolder(const std::string& path) {
   return ::CreateDirectoryW(win32::Widen(path).c_str(), nullptr) ? 0 : win32::LastErrno();
 }
