@@ -25,9 +25,11 @@ bool DirectlyInside(const std::string& path, const std::string& folder) {
          path.find(kPathSeparator, prefix.size()) == std::string::npos;
 }
 
-// The folder a work folder names: an empty one is the root.
+// The folder whose entries a work folder's files become: an empty one names
+// the root, as a drive ("C:") names its root.
 std::string Examined(const std::string& folder) {
-  return folder.empty() ? std::string(1, kPathSeparator) : folder;
+  if (folder.empty() || folder.back() == ':') return folder + kPathSeparator;
+  return folder;
 }
 
 // The folders handed out for work files, as named, with the identity each
