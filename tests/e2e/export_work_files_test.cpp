@@ -20,6 +20,7 @@ namespace {
 
 class ExportWorkFiles : public ExportTest {};
 
+#ifndef _WIN32
 // Exports `source` as DXF the way a host does, in a session of its own; the
 // text of the results window.
 std::string ExportedResults(const std::string& source, const std::string& destination) {
@@ -35,6 +36,7 @@ std::string ExportedResults(const std::string& source, const std::string& destin
   if (result != 1 || opened.empty()) return std::string();
   return ControlIn(opened.back(), 2054)["text"].string;
 }
+#endif
 
 TEST_F(ExportWorkFiles, HostsStartedTogetherEachSeeTheirOwnLog) {
 #ifdef _WIN32

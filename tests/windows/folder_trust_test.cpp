@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <aclapi.h>
 #include <sddl.h>
 
 #include <string>
@@ -46,6 +47,25 @@ bool MakeFolderWith(const std::string& path, const std::wstring& sddl) {
   return made;
 }
 
+// The access list of folder `path`, written as SDDL.
+std::wstring AccessListOf(const std::string& path) {
+  const std::wstring wide(path.begin(), path.end());
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (::GetNamedSecurityInfoW(wide.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::wstring();
+  }
+  wchar_t* text = nullptr;
+  std::wstring list;
+  if (::ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
+                                                             DACL_SECURITY_INFORMATION, &text, nullptr)) {
+    list = text;
+    ::LocalFree(text);
+  }
+  ::LocalFree(descriptor);
+  return list;
+}
+
 enum class Use { Directly, PrivateFolder, Nothing };
 
 TEST(WindowsFolderTrust, OthersWhoMayAddOrRemoveEntriesDecide) {
@@ -53,6 +73,12 @@ TEST(WindowsFolderTrust, OthersWhoMayAddOrRemoveEntriesDecide) {
   const std::wstring user = UserSidText();
   ASSERT_FALSE(user.empty());
   const std::wstring owner = L"O:" + user + L"D:P(A;OICI;FA;;;" + user + L")";
+  // Some systems (wine) make up a descriptor from the file's mode instead.
+  const std::string probe = process.File("probe");
+  ASSERT_TRUE(MakeFolderWith(probe, owner + L"(A;;0x4;;;WD)"));
+  if (AccessListOf(probe).find(L";0x4;;;WD)") == std::wstring::npos) {
+    GTEST_SKIP() << "this system does not keep the security descriptor a folder is made with";
+  }
   const struct {
     const char* name;
     std::wstring sddl;
