@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "runner/command_text.h"
 #include "runner/command_words.h"
+#include "state/environment_state.h"
 #include "ui/dialogs.h"
 
 namespace koraie::runner {
@@ -78,6 +79,12 @@ RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files)
   RunOutcome outcome{kInterpreterFailed, commandLine, files, std::string()};
   naming::WorkFileGuard batch;
   const std::string batchPath = batch.Name("tbat", platform::kBatchFileSuffix);
+  if (batchPath.empty() && naming::WorkFileFolder().empty()) {
+    // No folder can be trusted with the batch file: the user is told why
+    // nothing runs.
+    ui::ShowMessage(naming::NoPrivateFolderText(state::Environment().workFolder), ui::Icon::Stop);
+    return outcome;
+  }
   if (!WriteBatchFile(batchPath, *script)) return outcome;
   // The folders may have been swapped since the log was named (a form stays
   // open for long): nothing runs unless they are still the private ones.

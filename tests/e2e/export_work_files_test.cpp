@@ -7,11 +7,13 @@
 #include <unistd.h>
 #endif
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "export_fixture.h"
 #include "koraie/koraie.h"
+#include "naming/work_files.h"
 #include "support/json_value.h"
 #include "support/script_session.h"
 
@@ -82,6 +84,27 @@ TEST_F(ExportWorkFiles, HostsStartedTogetherEachSeeTheirOwnLog) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a host saw a log not its own";
   }
   EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
+#endif
+}
+
+// A work folder that others may change is not used: the user is told, the
+// translator does not run, and nothing is made in the folder.
+TEST_F(ExportWorkFiles, UntrustedWorkFolderIsToldAndLeftAlone) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("a work folder judged by its mode");
+#else
+  ASSERT_TRUE(SetMode(process.WorkFolder(), 0777));
+  const std::string source = HostPart(false);
+  EXPECT_EQ(Export(KORAIE_EXPORT_DXF, source, "click 1\nanswer OK\nform 2002\nclick 1\n"), 1);
+  const std::vector<JsonValue> messages = Events("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]["text"].string, naming::NoPrivateFolderText(process.WorkFolder()));
+  const std::vector<JsonValue> opened = Events("open");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(ControlIn(opened[1], 2056)["text"].string,
+            "The Command Interpreter failed to execute a command.");
+  EXPECT_TRUE(Runs().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(process.WorkFolder()));
 #endif
 }
 
