@@ -23,8 +23,9 @@ namespace koraie::naming {
 // is given as it is (nothing can be made there).
 std::string WorkFileFolder();
 
-// The message shown when the work folder is open to other users and no
-// private folder can be had in it.
+// The message shown when no folder for the work files can be trusted: the
+// work folder is open to other users (or theirs) and no private folder can
+// be had in it.
 std::string NoPrivateFolderText(const std::string& workFolder);
 
 // Whether the folders that hold `paths` are still the folders WorkFileFolder
