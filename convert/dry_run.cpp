@@ -7,10 +7,12 @@ namespace koraie::convert {
 
 namespace {
 
-// The names the work files of a run would get now; nothing is made.
+// The names the work files of a run would get now; forming a name reserves
+// its file, so the guard removes them again before anything else happens.
 WorkNames NamesOfNow() {
-  const std::vector<std::string> paths = naming::FreshWorkFiles(
-      {{"tlog", ""}, {"terr", ""}, {"tempprt", ""}, {"tlog2", ""}, {"tvda", ".txt"}});
+  naming::WorkFileGuard workFiles;
+  const std::vector<std::string> paths =
+      workFiles.Name({{"tlog", ""}, {"terr", ""}, {"tempprt", ""}, {"tlog2", ""}, {"tvda", ".txt"}});
   return WorkNames{paths[0], paths[1], paths[2], paths[3], paths[4]};
 }
 

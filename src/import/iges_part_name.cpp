@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "naming/fields.h"
+#include "platform/files.h"
 
 namespace koraie::import {
 
@@ -50,7 +51,8 @@ long NumberAt(const std::string& text, std::size_t from) {
 }  // namespace
 
 std::string IgesPartNameOf(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
+  // A pipe or device put in the file's place is not waited on.
+  std::FILE* file = platform::OpenReadStream(path, true);
   if (!file) return std::string();
   std::string line;
   bool third = true;

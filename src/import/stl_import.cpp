@@ -40,8 +40,15 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
     return std::nullopt;
   }
 
+  // Only an existing regular file goes to the translator: an empty path
+  // would drop a word from the command, and a pipe or device never ends.
+  if (!platform::IsRegularFile(stlPath)) {
+    forms::ShowErrorDialog("Cannot read the STL file\r\n\r\n" + stlPath + "\r\n");
+    return std::nullopt;
+  }
+
   // The log and error files go when the results are dismissed; the PLX file
-  // is the host's.
+  // is the host's once it is made.
   naming::WorkFileGuard workFiles;
   const std::vector<std::string> files =
       workFiles.Name({{"tlog", ""}, {"terr", ""}, {"tempplx", ""}});
@@ -50,11 +57,10 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
     return std::nullopt;
   }
   const std::string& plx = files[2];
-  workFiles.Release(plx);
 
   translation::Conversion conversion;
   conversion.translatorFolder = *folder;
-  conversion.sourcePath = stlPath;
+  conversion.sourcePath = naming::NotAnOption(stlPath);
   const std::size_t split = plx.rfind(naming::kPathSeparator);
   conversion.destinationFolder = plx.substr(0, split);
   conversion.outputFileName = plx.substr(split + 1);
@@ -62,6 +68,7 @@ std::optional<std::string> ImportStl(const std::string& stlPath) {
   const runner::RunOutcome outcome = translation::TranslateStlToPlx(conversion);
   forms::ShowTranslationResults(outcome, selection::ChooseResultsSavePath);
   if (outcome.code != runner::kTranslationDone) return std::nullopt;
+  workFiles.Release(plx);
   return plx;
 }
 

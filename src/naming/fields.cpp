@@ -32,8 +32,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + kPathSeparator + name;
 }
 
+std::string NotAnOption(const std::string& path) {
+  if (path.empty() || path.front() != '-') return path;
+  return std::string(".") + kPathSeparator + path;
+}
+
 std::string ProgramPath(const std::string& folder, const std::string& name) {
-  return JoinPath(folder, name + platform::kProgramSuffix);
+  return NotAnOption(JoinPath(folder, name + platform::kProgramSuffix));
 }
 
 }  // namespace koraie::naming

@@ -26,8 +26,12 @@ void ToForwardSlashes(std::string& path);
 // folder is used exactly as given.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// `path` as a word that no program takes for an option: a relative path
+// that begins with "-" gets "." and a separator before it.
+std::string NotAnOption(const std::string& path);
+
 // The program `name` in `folder`, with the platform's suffix for programs
-// (".exe" on Windows).
+// (".exe" on Windows); a folder that begins with "-" is made NotAnOption.
 std::string ProgramPath(const std::string& folder, const std::string& name);
 
 }  // namespace koraie::naming

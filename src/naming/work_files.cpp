@@ -1,21 +1,20 @@
 #include "naming/work_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
-#include <mutex>
-#include <set>
+#include <map>
+#include <optional>
 
 #include "naming/fields.h"
 #include "naming/time_key.h"
 #include "platform/files.h"
 #include "state/environment_state.h"
+#include "ui/dialogs.h"
 
 namespace koraie::naming {
 
 namespace {
-
-// Seconds ahead of now that are tried for a key under which no name is taken.
-constexpr long long kKeysTried = 3600;
 
 std::string PrivateFolderStem() { return "koraie-" + platform::UserKey(); }
 
@@ -26,109 +25,164 @@ bool DirectlyInside(const std::string& path, const std::string& folder) {
          path.find(kPathSeparator, prefix.size()) == std::string::npos;
 }
 
-// Whether other users may write to `workFolder`.
-bool WorkFolderShared(const std::string& workFolder) {
-  return platform::FolderWritableByOthers(workFolder.empty() ? std::string(1, kPathSeparator) : workFolder);
+// The folder whose entries a work folder's files become: an empty one names
+// the root, as a drive ("C:") names its root.
+std::string Examined(const std::string& folder) {
+  if (folder.empty() || folder.back() == ':') return folder + kPathSeparator;
+  return folder;
 }
 
-// The work folder itself, or this user's private folder inside a shared one;
-// empty when that folder's name is taken by something unsafe.
-std::string FilesFolder(const std::string& workFolder) {
-  if (!WorkFolderShared(workFolder)) return workFolder;
-  const std::string privateFolder = JoinPath(workFolder, PrivateFolderStem());
-  return platform::MakePrivateFolder(privateFolder) == 0 ? privateFolder : std::string();
+// The folders handed out for work files, as named, with the identity each
+// had then: a run goes ahead only while its folders are still these.
+std::map<std::string, platform::FolderId>& HandedOutFolders() {
+  static std::map<std::string, platform::FolderId> folders;
+  return folders;
 }
 
-// The names guards of this process have formed and not let go of yet: a
-// name is taken from the moment it is formed, before its file exists.
-struct HeldNames {
-  std::mutex mutex;
-  std::set<std::string> names;
+std::string HandOut(const std::string& folder, const platform::FolderId& id) {
+  HandedOutFolders()[folder] = id;
+  return folder;
+}
+
+// The fresh private folders this process made: removed when it ends, once
+// nothing is left in them (a file handed to the host keeps its folder).
+class MadeFolders {
+ public:
+  MadeFolders() = default;
+  MadeFolders(const MadeFolders&) = delete;
+  MadeFolders& operator=(const MadeFolders&) = delete;
+  ~MadeFolders() {
+    for (const std::string& folder : folders_) platform::RemoveEmptyFolder(folder);
+  }
+  void Add(const std::string& folder) { folders_.push_back(folder); }
+
+ private:
+  std::vector<std::string> folders_;
 };
 
-HeldNames& Held() {
-  static HeldNames held;
-  return held;
+MadeFolders& FoldersMadeHere() {
+  static MadeFolders made;
+  return made;
 }
 
-bool NameHeld(const std::string& path) { return Held().names.count(path) != 0; }
-
-// The names of `stems` under the first free key from now on; with `hold`
-// they are held until LetGo, chosen and held in one step.
-std::vector<std::string> FormWorkFiles(const std::vector<WorkFileStem>& stems, bool hold) {
-  const std::string folder = WorkFileFolder();
-  std::vector<std::string> paths(stems.size());
-  if (folder.empty() && WorkFolderShared(state::Environment().workFolder)) return paths;
-  const long long now = static_cast<long long>(std::time(nullptr));
-  HeldNames& held = Held();
-  std::lock_guard<std::mutex> lock(held.mutex);
-  for (long long ahead = 0; ahead <= kKeysTried; ++ahead) {
-    const std::string key = TimeKeyFor(now + ahead);
-    for (std::size_t i = 0; i < stems.size(); ++i) {
-      paths[i] = JoinPath(folder, stems[i].first + key + stems[i].second);
-    }
-    const bool taken = std::any_of(paths.begin(), paths.end(), [](const std::string& path) {
-      return NameHeld(path) || platform::NameTaken(path);
-    });
-    if (!taken) break;
-  }
-  if (hold) {
-    for (const std::string& path : paths) {
-      if (!path.empty()) held.names.insert(path);
-    }
-  }
-  return paths;
+// This user's private folder `folder`, made when missing; empty when what
+// has the name fails the checks.
+std::string PrivateFolder(const std::string& folder) {
+  platform::FolderId id;
+  if (platform::MakePrivateFolder(folder, id) != 0) return std::string();
+  return HandOut(folder, id);
 }
 
-void LetGo(const std::vector<std::string>& paths) {
-  HeldNames& held = Held();
-  std::lock_guard<std::mutex> lock(held.mutex);
-  for (const std::string& path : paths) held.names.erase(path);
+// This user's private folder inside the sticky `workFolder`: the usual one,
+// or when someone else holds its name, a fresh one beside it.
+std::string PrivateFolderIn(const std::string& workFolder) {
+  const std::string usual = PrivateFolder(JoinPath(workFolder, PrivateFolderStem()));
+  if (!usual.empty()) return usual;
+  std::string& fresh = state::Environment().privateWorkFolder;
+  if (DirectlyInside(fresh, workFolder)) {
+    const std::string again = PrivateFolder(fresh);
+    if (!again.empty()) return again;
+  }
+  fresh = platform::MakePrivateFolderIn(workFolder, PrivateFolderStem() + "-");
+  if (fresh.empty()) return fresh;
+  FoldersMadeHere().Add(fresh);
+  fresh = PrivateFolder(fresh);
+  return fresh;
+}
+
+// The folder for the work files; nothing when no folder can be trusted.
+std::optional<std::string> UsableFolder() {
+  // The names go into commands: a folder that begins with "-" must not make
+  // them look like options.
+  const std::string workFolder = NotAnOption(state::Environment().workFolder);
+  platform::FolderId id;
+  switch (platform::JudgeFolder(Examined(workFolder), id)) {
+    case platform::FolderTrust::kMissing:
+      return workFolder;
+    case platform::FolderTrust::kPrivate:
+      return HandOut(workFolder, id);
+    case platform::FolderTrust::kUnsafe:
+      return std::nullopt;
+    case platform::FolderTrust::kSticky:
+      break;
+  }
+  const std::string folder = PrivateFolderIn(workFolder);
+  if (folder.empty()) return std::nullopt;
+  return folder;
+}
+
+// Creates every one of `paths`; false, with none of them left, when one of
+// the names is taken. A name that cannot be created for another reason is
+// left to fail where it is used.
+bool Reserve(const std::vector<std::string>& paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (platform::ReserveFile(paths[i]) != EEXIST) continue;
+    for (std::size_t made = 0; made < i; ++made) platform::RemoveFile(paths[made]);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-std::string WorkFileFolder() {
-  state::EnvironmentState& env = state::Environment();
-  const std::string folder = FilesFolder(env.workFolder);
-  if (!folder.empty()) return folder;
-  if (!WorkFolderShared(env.workFolder)) return folder;
-  // Someone else holds the usual name: a fresh folder beside it.
-  std::string& fresh = env.privateWorkFolder;
-  if (DirectlyInside(fresh, env.workFolder) && platform::MakePrivateFolder(fresh) == 0) {
-    return fresh;
-  }
-  fresh = platform::MakePrivateFolderIn(env.workFolder, PrivateFolderStem() + "-");
-  if (fresh.empty() || platform::MakePrivateFolder(fresh) != 0) fresh.clear();
-  return fresh;
-}
+std::string WorkFileFolder() { return UsableFolder().value_or(std::string()); }
 
 std::string NoPrivateFolderText(const std::string& workFolder) {
   return "The work folder " + workFolder +
          " is open to other users, and no private folder of yours could be made in it.\n";
 }
 
+std::string NoFreeNameText(const std::string& folder) {
+  return "Every name the library tried for its work files in " + Examined(folder) +
+         " is taken; nothing was run.\n";
+}
+
+bool WorkFoldersUnchanged(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    for (const auto& [folder, id] : HandedOutFolders()) {
+      if (!DirectlyInside(path, folder)) continue;
+      platform::FolderId now;
+      if (platform::JudgeFolder(Examined(folder), now) != platform::FolderTrust::kPrivate ||
+          !(now == id)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 std::vector<std::string> FreshWorkFiles(const std::vector<WorkFileStem>& stems) {
-  return FormWorkFiles(stems, false);
+  std::vector<std::string> paths(stems.size());
+  const std::optional<std::string> folder = UsableFolder();
+  if (!folder) return paths;
+  const long long now = static_cast<long long>(std::time(nullptr));
+  for (long long ahead = 0; ahead < kWorkFileKeysTried; ++ahead) {
+    const std::string key = TimeKeyFor(now + ahead);
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+      paths[i] = JoinPath(*folder, stems[i].first + key + stems[i].second);
+    }
+    if (Reserve(paths)) return paths;
+  }
+  ui::ShowMessage(NoFreeNameText(*folder), ui::Icon::Stop);
+  return std::vector<std::string>(stems.size());
 }
 
 std::string FreshWorkFile(const std::string& stem, const std::string& extension) {
   return FreshWorkFiles({{stem, extension}}).front();
 }
 
+bool WorkFileWritten(const std::string& path) {
+  platform::FileStatus status;
+  return platform::GetFileStatus(path, status) == 0 && !status.isDirectory && status.size > 0;
+}
+
 WorkFileGuard::~WorkFileGuard() {
   for (const std::string& path : paths_) platform::RemoveFile(path);
-  // Only once the files are gone may another guard form their names again.
-  LetGo(held_);
 }
 
 std::vector<std::string> WorkFileGuard::Name(const std::vector<WorkFileStem>& stems) {
-  std::vector<std::string> paths = FormWorkFiles(stems, true);
-  for (const std::string& path : paths) {
-    if (path.empty()) continue;
-    held_.push_back(path);
-    Keep(path);
-  }
+  std::vector<std::string> paths = FreshWorkFiles(stems);
+  for (const std::string& path : paths) Keep(path);
   return paths;
 }
 

@@ -57,7 +57,8 @@ int OpenTextUnit(std::string_view pathField, Existence existence, TextForm form,
   }
   if (platform::IsDirectory(name)) return -4;
   if (TextUnitInput(unit)) CloseTextUnit(unit, "KEEP");
-  std::FILE* file = std::fopen(name.c_str(), "rb");
+  // A pipe or device put in the file's place is not waited on.
+  std::FILE* file = platform::OpenReadStream(name);
   if (!file) return -4;
   TextUnit& opened = Units()[unit];
   opened.file = file;

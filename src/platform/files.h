@@ -1,6 +1,7 @@
 #pragma once
 // File system services beyond what C streams give.
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ bool IsRegularFile(const std::string& path);
 bool IsSpecialFile(const std::string& path);
 // Deletes a file; true when it is gone afterwards.
 bool RemoveFile(const std::string& path);
+// Deletes a folder when it is empty; true when it is gone afterwards.
+bool RemoveEmptyFolder(const std::string& path);
 // Creates one folder (not its parents); 0 or the system error number.
 int MakeFolder(const std::string& path);
 // Creates a folder and whatever parents it lacks; 0 (also when it already
@@ -22,7 +25,9 @@ int MakeFolderTree(const std::string& path);
 
 // Replaces a file's content as a whole: the content goes to a new file in the
 // same folder, is flushed to disk and renamed over `path`, so a crash leaves
-// the old content or the new one, never a mix. 0 or the system error number.
+// the old content or the new one, never a mix. When `path` is a link, the
+// file it leads to is replaced and the link stays; the file keeps its
+// permissions. 0 or the system error number.
 int ReplaceFileContent(const std::string& path, const std::string& content);
 
 // Creates `path` or empties it, and writes `content` byte for byte. A pipe
@@ -70,6 +75,13 @@ bool ListFolderFiles(const std::string& path, std::vector<FolderFile>& files);
 // number.
 int ReadFileHead(const std::string& path, std::size_t limit, std::string& head);
 
+// Opens a regular file for reading as a C stream (`text`: in text mode where
+// the platform has one). Never waits on a device or a pipe, not even one put
+// in the file's place since it was looked at: the open does not block, and
+// anything but a regular file is closed again and refused. Null when it
+// cannot be opened or is not a regular file.
+std::FILE* OpenReadStream(const std::string& path, bool text = false);
+
 // Deletes a file; 0 or the system error number.
 int EraseFile(const std::string& path);
 
@@ -82,7 +94,9 @@ struct HandleMode {
   bool create = false;    // create when missing, readable and writable by the owner only
   bool truncate = false;  // empty the file on opening
 };
-// 0 and the handle, or the system error number.
+// 0 and the handle, or the system error number. The open never waits: a
+// device or a pipe (anything but a regular file or a folder) is refused with
+// ENODEV.
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle);
 // Reads until `size` bytes or the end of the file (a read interrupted by a
 // signal is repeated); 0 and the number of bytes read, or the error number.
@@ -99,13 +113,47 @@ int CloseFileHandle(int handle);
 // EINVAL for anything but a regular file).
 int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content);
 
-// Whether users other than the owner may create files in folder `path`.
-bool FolderWritableByOthers(const std::string& path);
+// Who can change what a folder holds, and so whether the library's own files
+// may go there.
+enum class FolderTrust {
+  kMissing,  // nothing at the path is a folder (or it cannot be examined)
+  kPrivate,  // owned by this user or the administrator, nobody else may write to it
+  kSticky,   // others may write to it, but only the owner of an entry may remove or
+             // rename it, and the folder belongs to this user or the administrator (as /tmp)
+  kUnsafe,   // anyone else may swap its entries: owned by another user, or open to
+             // others without the sticky bit
+};
+
+// The identity of a folder, to tell it from another one put in its place.
+struct FolderId {
+  unsigned long long volume = 0;
+  unsigned long long node = 0;
+  bool operator==(const FolderId& other) const {
+    return volume == other.volume && node == other.node;
+  }
+};
+
+// Judges the folder at `path` (a link at `path` is followed: the folder it
+// leads to is judged) and gives its identity in `id`.
+FolderTrust JudgeFolder(const std::string& path, FolderId& id);
 
 // Makes folder `path` (mode 0700) when it is missing, then checks that it is
 // a real folder (not a link), owned by this user and writable by nobody
-// else. 0, or the system error number (EPERM when the checks fail).
-int MakePrivateFolder(const std::string& path);
+// else, and gives its identity. 0, or the system error number (EPERM when
+// the checks fail).
+int MakePrivateFolder(const std::string& path, FolderId& id);
+
+// Creates `path` empty and readable by its owner only, when the name is
+// free: a file, folder or link already there (a dangling link too) gives
+// EEXIST and is left as it is. 0 or the system error number.
+int ReserveFile(const std::string& path);
+
+// Replaces the content of a file made by ReserveFile: the existing entry at
+// `path` is opened without following a link and without waiting, and written
+// only when it is a regular file of this user. 0, or the system error number
+// (ELOOP for a link, EPERM for a file of another user, EINVAL for anything
+// but a regular file).
+int WriteReservedFile(const std::string& path, const std::string& content);
 
 // A text that tells this user apart from the others on the machine.
 std::string UserKey();

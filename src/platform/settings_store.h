@@ -19,7 +19,12 @@ std::string SettingsStorePath(const std::string& company, const std::string& app
 // quotes, which reading removes). Every write replaces the whole file
 // at once (written aside and renamed), creating its folder when needed, and
 // holds an advisory lock on "<store>.lock" from reading the file to replacing
-// it, so that writers in other processes never lose each other's values.
+// it, so that writers in other processes never lose each other's values. A
+// lock that another process keeps for long is waited for only about two
+// seconds; the write then fails and the store keeps what it held. A store
+// that is a link stays one (the file it leads to is replaced, keeping its
+// permissions); one that is not a regular file (a pipe, a device) is never
+// waited on: it reads as unreadable.
 class SettingsStore {
  public:
   // The store file at `path`; an empty path stores nothing.
@@ -37,7 +42,8 @@ class SettingsStore {
   // False when nothing was written: no store path, a name or value that the
   // file cannot hold (line breaks, "]" in a section name, "=" in a value
   // name, a value name that would read as a section or a comment), an
-  // existing store that cannot be read, or a failed write.
+  // existing store that cannot be read, a lock held elsewhere for long, or a
+  // failed write.
   bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
   bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
 

@@ -5,8 +5,9 @@
 namespace koraie::releaseinfo {
 
 NoteLineReader::NoteLineReader(const std::string& path, std::size_t pieceLength) : pieceLength_(pieceLength) {
-  if (path.empty() || platform::IsDirectory(path) || platform::IsSpecialFile(path)) return;
-  file_.reset(std::fopen(path.c_str(), "rb"));
+  if (path.empty()) return;
+  // Never waits on a pipe or device, not even one put in the file's place.
+  file_.reset(platform::OpenReadStream(path));
 }
 
 bool NoteLineReader::Next(std::string& line) {

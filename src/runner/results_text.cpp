@@ -123,7 +123,11 @@ TranslationResults AssembleResults(int code, const ResultsSources& sources) {
 }
 
 TranslationResults AssembleResults(const RunOutcome& outcome) {
-  return AssembleResults(outcome.code, {outcome.statusText, outcome.files.logFile,
+  // A run's log is reserved, empty, when its name is formed: while nothing
+  // has been written to it, there is no log to show.
+  platform::FileStatus log;
+  const bool logged = platform::GetFileStatus(outcome.files.logFile, log) == 0 && log.size > 0;
+  return AssembleResults(outcome.code, {outcome.statusText, logged ? outcome.files.logFile : "",
                                         FormatCommandEcho(outcome.commandLine)});
 }
 

@@ -48,6 +48,8 @@ struct ResultsSources {
 TranslationResults AssembleResults(int code, const ResultsSources& sources);
 
 // The results of a translation: its status lines, its log and its command.
+// A log file that is still empty counts as no log: the file is made when
+// its name is formed, and nothing was logged into it.
 TranslationResults AssembleResults(const RunOutcome& outcome);
 
 // Cuts `text` as the results window needs it.

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "runner/command_text.h"
 #include "runner/command_words.h"
+#include "state/environment_state.h"
 #include "ui/dialogs.h"
 
 namespace koraie::runner {
@@ -21,12 +22,10 @@ constexpr int kShellCannotExecute = 126;
 constexpr int kShellNotFound = 127;
 constexpr int kCmdNotFound = 9009;
 
-// Creates the batch file afresh and writes the script into it. An earlier
-// file of that name is removed first, and the new one is created exclusively,
-// so a file or link that someone else placed there is never written through.
+// Writes the script into the batch file that naming reserved: only a
+// regular file of this user, reached without following a link, is written.
 bool WriteBatchFile(const std::string& path, const std::string& script) {
-  platform::RemoveFile(path);
-  return platform::WriteNewFile(path, script) == 0;
+  return platform::WriteReservedFile(path, script) == 0;
 }
 
 // The batch file's text for this platform's interpreter.
@@ -80,7 +79,16 @@ RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files)
   RunOutcome outcome{kInterpreterFailed, commandLine, files, std::string()};
   naming::WorkFileGuard batch;
   const std::string batchPath = batch.Name("tbat", platform::kBatchFileSuffix);
+  if (batchPath.empty() && naming::WorkFileFolder().empty()) {
+    // No folder can be trusted with the batch file: the user is told why
+    // nothing runs.
+    ui::ShowMessage(naming::NoPrivateFolderText(state::Environment().workFolder), ui::Icon::Stop);
+    return outcome;
+  }
   if (!WriteBatchFile(batchPath, *script)) return outcome;
+  // The folders may have been swapped since the log was named (a form stays
+  // open for long): nothing runs unless they are still the private ones.
+  if (!naming::WorkFoldersUnchanged({batchPath, files.logFile, files.errorFile})) return outcome;
   SetResultForStatus(platform::RunShellScript(batchPath), outcome);
   return outcome;
 }

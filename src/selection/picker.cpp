@@ -35,9 +35,12 @@ std::optional<std::string> RunPicker(const std::vector<std::string>& switches, s
   arguments.insert(arguments.end(), switches.begin(), switches.end());
   platform::VariableSettings variables;
   if (answerFolder != workFolder) variables.emplace_back("tmp", answerFolder);
-  if (platform::RunProgram(program, arguments, variables) != 0) return std::nullopt;
-
-  std::optional<std::string> answer = ReadPickerAnswer(answerPath);
+  const bool answered = platform::RunProgram(program, arguments, variables) == 0;
+  std::optional<std::string> answer;
+  if (answered) answer = ReadPickerAnswer(answerPath);
+  // Read once at most: the chosen path is left to nobody afterwards.
+  platform::RemoveFile(answerPath);
+  if (!answered) return std::nullopt;
   if (answer && answer->size() > maxLength) {
     ui::ShowMessage(forms::PathTooLongText(*answer, maxLength), ui::Icon::Stop);
     return std::nullopt;

@@ -1,6 +1,6 @@
 #include "translation/directives.h"
 
-#include <cstdio>
+#include "platform/files.h"
 
 namespace koraie::translation {
 
@@ -8,11 +8,8 @@ std::string DirectivesFor(const Conversion& conversion, const char* standardLine
                           naming::WorkFileGuard& guard) {
   if (!conversion.directivesPath.empty()) return conversion.directivesPath;
   const std::string path = guard.Name("tvda", ".txt");
-  // Created exclusively: a file someone else put under the name is not used.
-  if (std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "wx")) {
-    std::fputs(standardLines, file);
-    std::fclose(file);
-  }
+  // Written only into the file naming reserved for it, never through a link.
+  if (!path.empty()) platform::WriteReservedFile(path, standardLines);
   return path;
 }
 

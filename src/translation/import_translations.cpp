@@ -57,12 +57,12 @@ runner::RunOutcome RunSecondStep(const Conversion& conversion, SecondStep step,
 }
 
 // After the first run of a two-step import: a failed run ends the chain, a
-// run that left no temporary part ends it with 3, otherwise the second step
-// makes the final part from it.
+// run that left no temporary part (the reserved file still empty) ends it
+// with 3, otherwise the second step makes the final part from it.
 runner::RunOutcome ContinueFromTemporary(const Conversion& conversion, runner::RunOutcome first,
                                          const std::string& temporary, SecondStep step) {
   if (first.code != runner::kTranslationDone) return first;
-  if (!platform::PathExists(temporary)) {
+  if (!naming::WorkFileWritten(temporary)) {
     first.statusText = runner::NotGeneratedStatus(kPartWord);
     first.code = runner::kTranslatorFailed;
     return first;
@@ -119,15 +119,16 @@ bool IsAsciiStl(const std::string& path) {
   return end != std::string::npos && head[end] == '\n';
 }
 
-// The PLX file decides: when it is there the status says so, whatever the
-// converter returned; when it is missing the conversion failed.
+// The PLX file decides: when the converter wrote it the status says so,
+// whatever the converter returned; when it is missing or still the empty
+// file reserved for it the conversion failed.
 runner::RunOutcome TranslateStlToPlx(const Conversion& conversion) {
   const std::string output = OutputPath(conversion);
   runner::RunOutcome outcome = runner::RunTranslator(
       StlToPlxCommand(conversion.translatorFolder, conversion.sourcePath,
                       IsAsciiStl(conversion.sourcePath), output, conversion.runFiles.logFile),
       conversion.runFiles);
-  if (platform::PathExists(output)) {
+  if (naming::WorkFileWritten(output)) {
     outcome.statusText = runner::GeneratedStatus(kPlxWord, output);
   } else {
     outcome.statusText = runner::NotGeneratedStatus(kPlxWord);

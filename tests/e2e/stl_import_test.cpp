@@ -1,6 +1,11 @@
 // ImportStlFile called as a host calls it, with the stand-in STL translator.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -172,6 +177,41 @@ TEST_F(StlImport, FailuresKeepTheStlPath) {
     for (const std::string& name : WorkFiles()) EXPECT_EQ(name.rfind("tempplx", 0), 0u) << name;
     for (const std::string& name : WorkFiles()) platform::RemoveFile(process.WorkFolder() + "/" + name);
   }
+}
+
+// Only an existing regular file reaches the translator: anything else is
+// told in the error form before anything runs. A relative path that begins
+// with "-" reaches it as a path, not as an option.
+TEST_F(StlImport, OnlyARegularFileReachesTheTranslator) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("pipes in the file system and /dev/zero");
+#else
+  const std::string pipe = process.File("pipe.stl");
+  ASSERT_TRUE(MakeFifo(pipe));
+  ASSERT_EQ(::chdir(process.Folder().path().c_str()), 0);
+  for (const std::string& stl : {std::string(), pipe, std::string("/dev/zero"), process.Folder().path(),
+                                 process.File("missing.stl"), std::string("-v")}) {
+    SCOPED_TRACE(stl);
+    HostBuffer path;
+    EXPECT_EQ(Import(stl, path, "form 2006\nclick 1\n"), KORAIE_RESULT_FAILED);
+    EXPECT_EQ(path.Text(), stl);
+    auto open = session->Events("open");
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(ControlIn(open[0], 2051)["text"].string, "Cannot read the STL file\r\n\r\n" + stl + "\r\n");
+    EXPECT_FALSE(platform::PathExists(process.File("args"))) << "nothing ran";
+    EXPECT_TRUE(WorkFiles().empty());
+  }
+
+  WriteFile(process.File("-v"), kAsciiStlCube);
+  HostBuffer path;
+  EXPECT_EQ(Import("-v", path), KORAIE_RESULT_MADE);
+  const std::vector<RecordedRun> runs = ReadRecordedRuns(process.File("args"));
+  ASSERT_EQ(runs.size(), 1u);
+  const std::vector<std::string>& words = runs[0].args;
+  const auto mode = std::find(words.begin(), words.end(), "-StlToPlx");
+  ASSERT_LT(mode + 1, words.end());
+  EXPECT_EQ(mode[1], "./-v");
+#endif
 }
 
 TEST_F(StlImport, PathsWithBlanksAndHostileTextReachTheTranslatorWhole) {

@@ -34,6 +34,36 @@ TEST(WriteFileContent, PipeWithoutReaderIsRefusedAtOnce) {
   EXPECT_EQ(WriteFileContent(pipe, "x"), ENXIO);
 }
 
+// Opening for reading never waits: a pipe with no writer (which a blocking
+// open would wait on for ever) and a device are refused at once.
+TEST(OpenWithoutWaiting, PipesAndDevicesAreRefused) {
+  test::TempFolder folder;
+  const std::string pipe = folder.File("pipe");
+  KORAIE_SKIP_ON_WINDOWS("pipes in the file system and /dev/zero");
+  ASSERT_TRUE(test::MakeFifo(pipe));
+  const std::string regular = folder.File("part");
+  test::WriteFile(regular, "part");
+  const struct {
+    std::string path;
+    int handleError;  // of OpenFileHandle
+    bool stream;      // OpenReadStream opens it
+  } cases[] = {
+      {pipe, ENODEV, false},
+      {"/dev/zero", ENODEV, false},
+      {folder.path(), 0, false},  // a folder opens as a handle, and reading it then fails
+      {regular, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    int handle = -1;
+    EXPECT_EQ(OpenFileHandle(c.path, {}, handle), c.handleError);
+    if (c.handleError == 0) CloseFileHandle(handle);
+    std::FILE* stream = OpenReadStream(c.path);
+    EXPECT_EQ(stream != nullptr, c.stream);
+    if (stream) std::fclose(stream);
+  }
+}
+
 TEST(ErrorText, DescribesKnownAndUnknownNumbers) {
   EXPECT_FALSE(ErrorText(ENOENT).empty());
   EXPECT_NE(ErrorText(ENOENT), ErrorText(EACCES));

@@ -144,6 +144,15 @@ TEST_F(ResultsTextTest, SuccessWithoutLogShowsTheStatusAndTheNoLogLine) {
   const runner::TranslationResults results = AssembleResults(outcome);
   EXPECT_EQ(results.text, outcome.statusText + kNoLog);
   EXPECT_EQ(GatherLogFile(LogPath()), kNoLog);
+
+  // A run's log is made empty when its name is formed: while nothing was
+  // written to it, an interpreter failure still shows no log.
+  WriteLog("");
+  outcome.code = 2;
+  outcome.commandLine = "/acn/bin/missing i=/w/a.prt";
+  EXPECT_EQ(AssembleResults(outcome).text.rfind(kNoLog, 0), 0u);
+  WriteLog("not found\n");
+  EXPECT_EQ(AssembleResults(outcome).text.rfind(kHeader + "not found\r\n", 0), 0u);
 }
 
 TEST_F(ResultsTextTest, FoldersPipesAndDevicesAreNoLog) {

@@ -168,7 +168,8 @@ TEST_F(FileChoice, SelectorAnswersIntoTempWhenTmpIsUnset) {
   ASSERT_EQ(Select("", path), KORAIE_RESULT_CHOSEN);
   EXPECT_EQ(path.Text(), root + "/c.igs");
   EXPECT_EQ(state::Environment().workFolder, temp);
-  EXPECT_TRUE(platform::IsRegularFile(temp + "/##VKT_TEMP_FILE_FOR_DIR##"));
+  // Read from there, and not left behind.
+  EXPECT_FALSE(platform::PathExists(temp + "/##VKT_TEMP_FILE_FOR_DIR##"));
 }
 
 TEST_F(FileChoice, DirectivesFileByDialog) {

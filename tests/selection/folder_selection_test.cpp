@@ -175,8 +175,8 @@ TEST_F(SelectFolderByPickerExport, AsksTheSelectorWithItsThreeSwitches) {
   EXPECT_EQ(runs[0].program, "pathpick");
   EXPECT_EQ(runs[0].args, (std::vector<std::string>{"/s dir", "/t Choose it", "/d " + root}));
   EXPECT_EQ(platform::CurrentDirectory(), sub);
-  // The answer stays until the next selection.
-  EXPECT_TRUE(platform::IsRegularFile(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
+  // The answer is not left behind once read.
+  EXPECT_FALSE(platform::PathExists(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
 }
 
 TEST_F(SelectFolderByPickerExport, OutcomesOfTheSelector) {
@@ -267,7 +267,9 @@ TEST_F(SelectFolderByPickerExport, SharedWorkFolderKeepsTheAnswerPrivate) {
   EXPECT_EQ(folder.Text(), sub);
   EXPECT_FALSE(platform::PathExists(process.WorkFolder() + "/##VKT_TEMP_FILE_FOR_DIR##"));
   const std::string privateFolder = process.WorkFolder() + "/koraie-" + platform::UserKey();
-  EXPECT_TRUE(platform::IsRegularFile(privateFolder + "/##VKT_TEMP_FILE_FOR_DIR##"));
+  // Read from there and then removed.
+  ASSERT_EQ(Runs().size(), 1u);
+  EXPECT_FALSE(platform::PathExists(privateFolder + "/##VKT_TEMP_FILE_FOR_DIR##"));
   EXPECT_EQ(ModeOf(privateFolder), 0700u);
 }
 

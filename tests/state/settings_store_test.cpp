@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -182,6 +185,57 @@ TEST_F(SettingsStoreTest, UnusableLocationFailsWithoutCrashing) {
   EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 1));
   EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
   EXPECT_TRUE(std::filesystem::is_directory(StoreFile()));
+}
+
+// Nothing waits on the store: a store that is a pipe is not read (defaults)
+// nor written, and a lock that another process holds for long is waited for
+// only a bounded time, after which the write fails and the store keeps what
+// it held.
+TEST_F(SettingsStoreTest, NothingWaitsOnAPipeOrAHeldLock) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("pipes and advisory locks");
+#else
+  std::filesystem::create_directories(config_.path() + "/KORA Technologies");
+  ASSERT_TRUE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 7));
+  const std::string kept = test::ReadFile(StoreFile());
+  // Held through another open of the lock file, as another process holds it.
+  const int held = ::open((StoreFile() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 8));
+  ::close(held);
+  EXPECT_EQ(test::ReadFile(StoreFile()), kept);
+  EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 0), 7);
+
+  std::filesystem::remove_all(config_.path() + "/KORA Technologies");
+  std::filesystem::create_directories(config_.path() + "/KORA Technologies");
+  ASSERT_TRUE(test::MakeFifo(StoreFile()));
+  EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 3), 3);
+  EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 1));
+  EXPECT_TRUE(std::filesystem::is_fifo(StoreFile()));
+#endif
+}
+
+// A store that is a link stays one: the file it leads to is replaced, with
+// its permissions.
+TEST_F(SettingsStoreTest, LinkedStoreKeepsItsLink) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("links and file modes");
+#else
+  namespace fs = std::filesystem;
+  fs::create_directories(config_.path() + "/KORA Technologies");
+  const std::string target = config_.File("kept settings.ini");
+  test::WriteFile(target, "[Other]\nIMPD0=elsewhere\n");
+  ASSERT_TRUE(test::SetMode(target, 0640));
+  fs::create_symlink(target, StoreFile());
+
+  ASSERT_TRUE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 9));
+  EXPECT_TRUE(fs::is_symlink(StoreFile()));
+  EXPECT_EQ(fs::read_symlink(StoreFile()), target);
+  EXPECT_EQ(test::ReadFile(target), "[Other]\nIMPD0=elsewhere\n\n[KORA Import/Export]\nIMPCWid1=9\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+#endif
 }
 
 TEST_F(SettingsStoreTest, SeveralValuesInOneReplace) {

@@ -37,6 +37,11 @@ bool RemoveFile(const std::string& path) {
   return errno == ENOENT;
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+  if (::rmdir(path.c_str()) == 0) return true;
+  return errno == ENOENT;
+}
+
 int MakeFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return 0;
   return errno;
@@ -85,11 +90,20 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-int ReplaceFileContent(const std::string& path, const std::string& content) {
+int ReplaceFileContent(const std::string& link, const std::string& content) {
+  // A link stays a link: the file it leads to is the one replaced.
+  std::string path = link;
+  if (char* resolved = ::realpath(link.c_str(), nullptr)) {
+    path = resolved;
+    std::free(resolved);
+  }
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
-  int error = WriteAll(fd, content);
+  int error = 0;
+  struct stat replaced {};
+  if (::stat(path.c_str(), &replaced) == 0 && ::fchmod(fd, replaced.st_mode & 07777) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, content);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
@@ -213,14 +227,48 @@ int EraseFile(const std::string& path) {
 
 bool FileNamesAreCaseSensitive() { return true; }
 
+namespace {
+
+// Opens `path` without waiting on a device or a pipe; only a regular file, or
+// a folder when `folders` allows it, stays open, in blocking mode again. The
+// descriptor, or -1 with errno set.
+int OpenWithoutWaiting(const std::string& path, int flags, bool folders) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode) && !(folders && S_ISDIR(info.st_mode))) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+  } else {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) error = errno;
+  }
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+std::FILE* OpenReadStream(const std::string& path, bool) {
+  const int fd = OpenWithoutWaiting(path, O_RDONLY, false);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = ::fdopen(fd, "rb");
+  if (!stream) ::close(fd);
+  return stream;
+}
+
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
-  int flags = (mode.write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+  int flags = mode.write ? O_RDWR : O_RDONLY;
   if (mode.create) flags |= O_CREAT;
   if (mode.truncate) flags |= O_TRUNC;
-  int opened;
-  do {
-    opened = ::open(path.c_str(), flags, S_IRUSR | S_IWUSR);
-  } while (opened < 0 && errno == EINTR);
+  const int opened = OpenWithoutWaiting(path, flags, true);
   if (opened < 0) return errno;
   handle = opened;
   return 0;
@@ -298,19 +346,70 @@ int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content
   return error;
 }
 
-bool FolderWritableByOthers(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
-  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+namespace {
+
+FolderId IdOf(const struct stat& info) {
+  return FolderId{static_cast<unsigned long long>(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino)};
 }
 
-int MakePrivateFolder(const std::string& path) {
+bool OwnedByUserOrAdministrator(const struct stat& info) {
+  return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
+}  // namespace
+
+FolderTrust JudgeFolder(const std::string& path, FolderId& id) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return FolderTrust::kMissing;
+  id = IdOf(info);
+  const bool othersMayWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (!OwnedByUserOrAdministrator(info)) return FolderTrust::kUnsafe;
+  if (!othersMayWrite) return FolderTrust::kPrivate;
+  return (info.st_mode & S_ISVTX) != 0 ? FolderTrust::kSticky : FolderTrust::kUnsafe;
+}
+
+int MakePrivateFolder(const std::string& path, FolderId& id) {
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return errno;
   const bool safe = S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
                     (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-  return safe ? 0 : EPERM;
+  if (!safe) return EPERM;
+  id = IdOf(info);
+  return 0;
+}
+
+int ReserveFile(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+int WriteReservedFile(const std::string& path, const std::string& content) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  struct stat info {};
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = EINVAL;
+  } else if (info.st_uid != ::geteuid()) {
+    error = EPERM;
+  } else if (::ftruncate(fd, 0) != 0) {
+    error = errno;
+  }
+  if (error == 0) error = WriteAll(fd, content);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
 }
 
 std::string UserKey() { return std::to_string(static_cast<unsigned long>(::geteuid())); }

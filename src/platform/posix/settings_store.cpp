@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,20 +88,30 @@ bool ValidEntryName(std::string_view entry) {
          entry.find('=') == std::string_view::npos && entry.front() != '[' && !IsComment(entry);
 }
 
-// The store's lines; nullopt when it exists but cannot be read.
+// The store's lines; nullopt when it exists but cannot be read. A store that
+// is not a regular file (a pipe, a device) cannot be read: it is never
+// waited on.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenReadStream(path), std::fclose);
   if (!in) {
-    if (PathExists(path)) return std::nullopt;
+    if (NameTaken(path)) return std::nullopt;
     return lines;
   }
-  std::string line;
-  while (std::getline(in, line)) {
+  std::string content;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) content.append(buffer, got);
+  if (std::ferror(in.get())) return std::nullopt;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    lines.push_back(std::move(line));
+    start = end + 1;
   }
-  if (in.bad()) return std::nullopt;
   return lines;
 }
 
@@ -147,6 +158,10 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// How long a write waits for the store's lock: kLockTries pauses.
+constexpr int kLockTries = 100;
+constexpr useconds_t kLockPauseMicroseconds = 20000;
+
 // Holds an exclusive advisory lock on the store's lock file while it lives.
 // The store itself cannot carry the lock: every write replaces its file.
 class StoreLock {
@@ -154,13 +169,17 @@ class StoreLock {
   explicit StoreLock(const std::string& storePath) {
     const std::string path = storePath + ".lock";
     do {
-      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) return;
-    int locked;
-    do {
-      locked = ::flock(fd_, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
+    // Another process holds the lock only while it rewrites the store; one
+    // that holds it for longer is not waited for: the write fails instead.
+    int locked = -1;
+    for (int tries = 0; tries < kLockTries; ++tries) {
+      locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+      if (locked == 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+      ::usleep(kLockPauseMicroseconds);
+    }
     if (locked != 0) {
       ::close(fd_);
       fd_ = -1;

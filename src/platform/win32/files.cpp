@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/paths.h"
+#include "platform/win32/folder_security.h"
 #include "platform/win32/wide_text.h"
 
 namespace koraie::platform {
@@ -88,6 +89,11 @@ bool IsSpecialFile(const std::string& path) { return KindOf(path) == Kind::kSpec
 
 bool RemoveFile(const std::string& path) {
   if (::DeleteFileW(win32::Widen(path).c_str())) return true;
+  return win32::LastErrno() == ENOENT;
+}
+
+bool RemoveEmptyFolder(const std::string& path) {
+  if (::RemoveDirectoryW(win32::Widen(path).c_str())) return true;
   return win32::LastErrno() == ENOENT;
 }
 
@@ -259,6 +265,12 @@ int EraseFile(const std::string& path) {
 
 bool FileNamesAreCaseSensitive() { return false; }
 
+std::FILE* OpenReadStream(const std::string& path, bool text) {
+  // A device name opens as something other than a disk file and may never end.
+  if (KindOf(path) != Kind::kRegular) return nullptr;
+  return ::_wfopen(win32::Widen(path).c_str(), text ? L"r" : L"rb");
+}
+
 int OpenFileHandle(const std::string& path, const HandleMode& mode, int& handle) {
   if (IsDirectory(path)) {
     // As on POSIX: a folder opens for reading, and reading it then fails;
@@ -337,7 +349,7 @@ std::string MakeTemporaryFolder(const std::string& prefix) {
 int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content) {
   content.clear();
   // A link or junction planted at the name is opened as itself and refused.
-  HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_READ,
+  HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_READ | READ_CONTROL,
                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return win32::LastErrno();
@@ -349,28 +361,13 @@ int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content
     error = ELOOP;
   } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
     error = EINVAL;
+  } else if (!win32::OwnedByUserOrSystem(file)) {
+    error = EPERM;
   }
   if (error == 0) error = ReadUpTo(file, limit, content);
   ::CloseHandle(file);
   return error;
 }
-
-// A Windows work folder (the user's TEMP, a drive's root) is not the shared
-// sticky folder that /tmp is: the system's access rules already keep other
-// users' files out of a user's own folders.
-bool FolderWritableByOthers(const std::string&) { return false; }
-
-int MakePrivateFolder(const std::string& path) {
-  if (!::CreateDirectoryW(win32::Widen(path).c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-    return win32::LastErrno();
-  }
-  const DWORD attributes = Attributes(path);
-  if (attributes == kNoAttributes) return win32::LastErrno();
-  const bool safe = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-  return safe ? 0 : EPERM;
-}
-
-bool NameTaken(const std::string& path) { return Attributes(path) != kNoAttributes; }
 
 namespace {
 
@@ -385,7 +382,93 @@ bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
   return known;
 }
 
+FolderId IdOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return FolderId{info.dwVolumeSerialNumber,
+                  (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 }  // namespace
+
+namespace {
+
+// Opens `path` itself (a link or junction as itself when `asItself`) to read
+// its identity and security descriptor.
+HANDLE OpenToJudge(const std::string& path, bool asItself) {
+  return ::CreateFileW(win32::Widen(path).c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | (asItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+}
+
+}  // namespace
+
+// Who may add, remove or rename entries follows the folder's security
+// descriptor: a drive's root, where every user may add folders but not
+// remove others', is judged as a sticky folder is on POSIX.
+FolderTrust JudgeFolder(const std::string& path, FolderId& id) {
+  HANDLE folder = OpenToJudge(path, false);
+  if (folder == INVALID_HANDLE_VALUE) return FolderTrust::kMissing;
+  BY_HANDLE_FILE_INFORMATION info{};
+  FolderTrust trust = FolderTrust::kMissing;
+  if (::GetFileInformationByHandle(folder, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    id = IdOf(info);
+    trust = win32::JudgeFolderSecurity(folder);
+  }
+  ::CloseHandle(folder);
+  return trust;
+}
+
+int MakePrivateFolder(const std::string& path, FolderId& id) {
+  win32::UserOnlyAttributes userOnly;
+  if (!::CreateDirectoryW(win32::Widen(path).c_str(), userOnly.Get()) &&
+      ::GetLastError() != ERROR_ALREADY_EXISTS) {
+    return win32::LastErrno();
+  }
+  HANDLE folder = OpenToJudge(path, true);
+  if (folder == INVALID_HANDLE_VALUE) return win32::LastErrno();
+  BY_HANDLE_FILE_INFORMATION info{};
+  int error = 0;
+  if (!::GetFileInformationByHandle(folder, &info)) {
+    error = win32::LastErrno();
+  } else if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+             (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || !win32::OwnedByUserOrSystem(folder) ||
+             win32::JudgeFolderSecurity(folder) != FolderTrust::kPrivate) {
+    error = EPERM;
+  } else {
+    id = IdOf(info);
+  }
+  ::CloseHandle(folder);
+  return error;
+}
+
+int ReserveFile(const std::string& path) {
+  HANDLE file;
+  if (int error = OpenForWriting(path, CREATE_NEW, file)) return error;
+  ::CloseHandle(file);
+  return 0;
+}
+
+int WriteReservedFile(const std::string& path, const std::string& content) {
+  // A link or junction planted at the name is opened as itself and refused.
+  HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return win32::LastErrno();
+  int error = 0;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file, &info)) {
+    error = win32::LastErrno();
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    error = ELOOP;
+  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
+    error = EINVAL;
+  } else if (!::SetEndOfFile(file)) {
+    error = win32::LastErrno();
+  }
+  if (error == 0) error = WriteAll(file, content);
+  ::CloseHandle(file);
+  return error;
+}
+
+bool NameTaken(const std::string& path) { return Attributes(path) != kNoAttributes; }
 
 bool SameFile(const std::string& a, const std::string& b) {
   BY_HANDLE_FILE_INFORMATION first{};
@@ -401,7 +484,8 @@ std::string MakePrivateFolderIn(const std::string& folder, const std::string& pr
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = folder + kPathSeparator + prefix;
     for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    if (::CreateDirectoryW(win32::Widen(name).c_str(), nullptr)) return name;
+    win32::UserOnlyAttributes userOnly;
+    if (::CreateDirectoryW(win32::Widen(name).c_str(), userOnly.Get())) return name;
     if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   return std::string();
