@@ -87,8 +87,9 @@ class ExportFailures : public ExportTest {
     ASSERT_GE(text.size(), expected.textEnd.size());
     EXPECT_EQ(text.substr(text.size() - expected.textEnd.size()), expected.textEnd) << text;
     EXPECT_NE(text.find("********COMMAND********\r\n"), std::string::npos);
-    if (failure == Failure::Missing) {
-      // A translator that never started wrote no log.
+    if (failure == Failure::Missing && expected.runs == 0) {
+      // A translator that never started, with nothing run before it, wrote
+      // no log.
       EXPECT_EQ(text.rfind("No Translator Log File generated\r\n\r\n", 0), 0u) << text;
     }
     EXPECT_EQ(Runs().size(), expected.runs);
