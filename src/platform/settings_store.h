@@ -8,6 +8,13 @@
 
 namespace koraie::platform {
 
+// What a write of the store came to: error 0 when it was written, else the
+// error number (as ErrorText reads it) of why nothing was written.
+struct SettingsWrite {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
 // $XDG_CONFIG_HOME/<company>/<application>.ini, with ~/.config where
 // XDG_CONFIG_HOME is unset, empty or relative; empty when there is no home
 // folder either. On Windows the key Software\<company>\<application> under
@@ -39,18 +46,19 @@ class SettingsStore {
   // text is not a whole number in the range of int.
   int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const;
 
-  // False when nothing was written: no store path, a name or value that the
-  // file cannot hold (line breaks, "]" in a section name, "=" in a value
-  // name, a value name that would read as a section or a comment), an
-  // existing store that cannot be read, a lock held elsewhere for long, or a
-  // failed write.
-  bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
-  bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+  // False, with its error number, when nothing was written: no store path, a
+  // name or value that the file cannot hold (line breaks, "]" in a section
+  // name, "=" in a value name, a value name that would read as a section or
+  // a comment), an existing store that cannot be read, a lock held elsewhere
+  // for long, or a failed write.
+  SettingsWrite WriteProfileString(std::string_view section, std::string_view entry,
+                                   std::string_view value);
+  SettingsWrite WriteProfileInt(std::string_view section, std::string_view entry, int value);
 
   using Values = std::vector<std::pair<std::string, std::string>>;
   // Several values of one section, value name and text, in one replace of
   // the file; nothing is written when one of them cannot be held.
-  bool WriteProfileStrings(std::string_view section, const Values& values);
+  SettingsWrite WriteProfileStrings(std::string_view section, const Values& values);
 
  private:
   std::string path_;

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -198,11 +197,12 @@ TEST_F(SettingsStoreTest, NothingWaitsOnAPipeOrAHeldLock) {
   std::filesystem::create_directories(config_.path() + "/KORA Technologies");
   ASSERT_TRUE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 7));
   const std::string kept = test::ReadFile(StoreFile());
-  // Held through another open of the lock file, as another process holds it.
-  const int held = ::open((StoreFile() + ".lock").c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  EXPECT_FALSE(state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 8));
-  ::close(held);
+  test::HeldStoreLock held(StoreFile());
+  ASSERT_TRUE(held.Held());
+  const SettingsWrite written = state::UserSettings().WriteProfileInt(kImportSection, "IMPCWid1", 8);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.error, EWOULDBLOCK);
+  held.Release();
   EXPECT_EQ(test::ReadFile(StoreFile()), kept);
   EXPECT_EQ(state::UserSettings().GetProfileInt(kImportSection, "IMPCWid1", 0), 7);
 

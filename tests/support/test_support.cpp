@@ -4,6 +4,7 @@
 #include <sys/utime.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -95,6 +96,8 @@ bool MakeFifo(const std::string&) { return false; }
 bool MakeSymlink(const std::string&, const std::string&) { return false; }
 bool SetMode(const std::string&, unsigned) { return false; }
 unsigned ModeOf(const std::string&) { return 0; }
+HeldStoreLock::HeldStoreLock(const std::string&) {}
+void HeldStoreLock::Release() {}
 #else
 bool MakeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
 bool MakeSymlink(const std::string& target, const std::string& link) {
@@ -106,6 +109,15 @@ bool SetMode(const std::string& path, unsigned mode) {
 unsigned ModeOf(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0;
+}
+HeldStoreLock::HeldStoreLock(const std::string& storePath) {
+  std::filesystem::create_directories(std::filesystem::path(storePath).parent_path());
+  fd_ = ::open((storePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) Release();
+}
+void HeldStoreLock::Release() {
+  if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  fd_ = -1;
 }
 #endif
 

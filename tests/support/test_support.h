@@ -83,6 +83,23 @@ bool SetMode(const std::string& path, unsigned mode);
 // The permission bits of `path` itself (a link is not followed).
 unsigned ModeOf(const std::string& path);
 
+// Holds the lock of the settings store at `storePath` (its folder made when
+// missing) through an open of its own, as another process holds it, until
+// Release() or the end of its life. Not held on Windows, whose store has no
+// such lock.
+class HeldStoreLock {
+ public:
+  explicit HeldStoreLock(const std::string& storePath);
+  ~HeldStoreLock() { Release(); }
+  HeldStoreLock(const HeldStoreLock&) = delete;
+  HeldStoreLock& operator=(const HeldStoreLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
 // Seconds since the epoch of a time given in UTC.
 long long UtcSeconds(int year, int month, int day, int hour, int minute);
 // Sets the time `path` was last modified; false when it cannot be set.

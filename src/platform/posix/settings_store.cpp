@@ -88,13 +88,14 @@ bool ValidEntryName(std::string_view entry) {
          entry.find('=') == std::string_view::npos && entry.front() != '[' && !IsComment(entry);
 }
 
-// The store's lines; nullopt when it exists but cannot be read. A store that
-// is not a regular file (a pipe, a device) cannot be read: it is never
-// waited on.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+// The store's lines; nullopt, and why in `error`, when it exists but cannot
+// be read. A store that is not a regular file (a pipe, a device) cannot be
+// read: it is never waited on.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, int& error) {
   std::vector<std::string> lines;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenReadStream(path), std::fclose);
   if (!in) {
+    error = errno != 0 ? errno : EIO;
     if (NameTaken(path)) return std::nullopt;
     return lines;
   }
@@ -102,7 +103,10 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   char buffer[4096];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) content.append(buffer, got);
-  if (std::ferror(in.get())) return std::nullopt;
+  if (std::ferror(in.get())) {
+    error = EIO;
+    return std::nullopt;
+  }
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
@@ -171,13 +175,18 @@ class StoreLock {
     do {
       fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) return;
+    if (fd_ < 0) {
+      error_ = errno;
+      return;
+    }
     // Another process holds the lock only while it rewrites the store; one
     // that holds it for longer is not waited for: the write fails instead.
     int locked = -1;
     for (int tries = 0; tries < kLockTries; ++tries) {
       locked = ::flock(fd_, LOCK_EX | LOCK_NB);
-      if (locked == 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+      if (locked == 0) break;
+      error_ = errno;  // EWOULDBLOCK when the wait runs out
+      if (error_ != EWOULDBLOCK && error_ != EINTR) break;
       ::usleep(kLockPauseMicroseconds);
     }
     if (locked != 0) {
@@ -191,9 +200,12 @@ class StoreLock {
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
   bool Held() const { return fd_ >= 0; }
+  // Why the lock is not held.
+  int Error() const { return error_; }
 
  private:
   int fd_ = -1;
+  int error_ = 0;
 };
 
 }  // namespace
@@ -216,7 +228,8 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 std::string SettingsStore::GetProfileString(std::string_view section, std::string_view entry,
                                             std::string_view defaultValue) const {
   if (path_.empty()) return std::string(defaultValue);
-  std::optional<std::vector<std::string>> lines = ReadLines(path_);
+  int error = 0;
+  std::optional<std::vector<std::string>> lines = ReadLines(path_, error);
   if (!lines) return std::string(defaultValue);
   const Location found = Find(*lines, section, entry);
   if (found.entry == std::string::npos) return std::string(defaultValue);
@@ -229,23 +242,27 @@ int SettingsStore::GetProfileInt(std::string_view section, std::string_view entr
   return ParseInt(Trim(text)).value_or(defaultValue);
 }
 
-bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
+SettingsWrite SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
                                        std::string_view value) {
   return WriteProfileStrings(section, {{std::string(entry), std::string(value)}});
 }
 
-bool SettingsStore::WriteProfileStrings(std::string_view section, const Values& values) {
-  if (path_.empty() || !ValidSectionName(section)) return false;
+SettingsWrite SettingsStore::WriteProfileStrings(std::string_view section, const Values& values) {
+  if (path_.empty()) return {ENOENT};
+  if (!ValidSectionName(section)) return {EINVAL};
   for (const auto& [entry, value] : values) {
-    if (!ValidEntryName(entry) || HasLineBreak(value)) return false;
+    if (!ValidEntryName(entry) || HasLineBreak(value)) return {EINVAL};
   }
   const std::string folder = FolderOf(path_);
-  if (!folder.empty() && MakeFolderTree(folder) != 0) return false;
+  if (!folder.empty()) {
+    if (const int error = MakeFolderTree(folder); error != 0) return {error};
+  }
   const StoreLock lock(path_);
-  if (!lock.Held()) return false;
+  if (!lock.Held()) return {lock.Error()};
 
-  std::optional<std::vector<std::string>> lines = ReadLines(path_);
-  if (!lines) return false;
+  int readError = 0;
+  std::optional<std::vector<std::string>> lines = ReadLines(path_, readError);
+  if (!lines) return {readError};
   for (const auto& [entry, value] : values) {
     const Location found = Find(*lines, section, entry);
     if (found.entry != std::string::npos) {
@@ -263,10 +280,10 @@ bool SettingsStore::WriteProfileStrings(std::string_view section, const Values& 
 
   std::string content;
   for (const std::string& line : *lines) content += line + "\n";
-  return ReplaceFileContent(path_, content) == 0;
+  return {ReplaceFileContent(path_, content)};
 }
 
-bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+SettingsWrite SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
   return WriteProfileString(section, entry, std::to_string(value));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/win32/windows_api.h"
 
+#include <cerrno>
 #include <charconv>
 #include <optional>
 
@@ -30,10 +31,10 @@ std::wstring SectionKey(const std::string& path, std::string_view section) {
 class Key {
  public:
   Key(const std::wstring& path, bool create) {
-    const LONG status = create ? ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0,
-                                                   KEY_SET_VALUE, nullptr, &key_, nullptr)
-                               : ::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key_);
-    if (status != ERROR_SUCCESS) key_ = nullptr;
+    status_ = create ? ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0,
+                                         KEY_SET_VALUE, nullptr, &key_, nullptr)
+                     : ::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key_);
+    if (status_ != ERROR_SUCCESS) key_ = nullptr;
   }
   ~Key() {
     if (key_) ::RegCloseKey(key_);
@@ -41,9 +42,12 @@ class Key {
   Key(const Key&) = delete;
   Key& operator=(const Key&) = delete;
   HKEY get() const { return key_; }
+  // Why the key is not open, as an error number.
+  int Error() const { return win32::ErrnoFromWin32(static_cast<unsigned long>(status_)); }
 
  private:
   HKEY key_ = nullptr;
+  LONG status_ = ERROR_SUCCESS;
 };
 
 struct StoredValue {
@@ -85,13 +89,16 @@ std::optional<StoredValue> ReadValue(const std::string& path, std::string_view s
   return value;
 }
 
-bool WriteValue(const std::string& path, std::string_view section, std::string_view entry, DWORD type,
-                const BYTE* data, DWORD size) {
-  if (path.empty() || !ValidSectionName(section) || !ValidName(entry)) return false;
+SettingsWrite WriteValue(const std::string& path, std::string_view section, std::string_view entry,
+                         DWORD type, const BYTE* data, DWORD size) {
+  if (path.empty()) return {ENOENT};
+  if (!ValidSectionName(section) || !ValidName(entry)) return {EINVAL};
   Key key(SectionKey(path, section), true);
-  if (!key.get()) return false;
+  if (!key.get()) return {key.Error()};
   const std::wstring name = win32::Widen(std::string(entry));
-  return ::RegSetValueExW(key.get(), name.c_str(), 0, type, data, size) == ERROR_SUCCESS;
+  const LONG status = ::RegSetValueExW(key.get(), name.c_str(), 0, type, data, size);
+  if (status == ERROR_SUCCESS) return {};
+  return {win32::ErrnoFromWin32(static_cast<unsigned long>(status))};
 }
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -128,26 +135,29 @@ int SettingsStore::GetProfileInt(std::string_view section, std::string_view entr
   return ParseInt(win32::Narrow(value->text)).value_or(defaultValue);
 }
 
-bool SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
-                                       std::string_view value) {
-  if (value.find('\0') != std::string_view::npos) return false;
+SettingsWrite SettingsStore::WriteProfileString(std::string_view section, std::string_view entry,
+                                                std::string_view value) {
+  if (value.find('\0') != std::string_view::npos) return {EINVAL};
   const std::wstring text = win32::Widen(std::string(value));
   const DWORD size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
   return WriteValue(path_, section, entry, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), size);
 }
 
-bool SettingsStore::WriteProfileStrings(std::string_view section, const Values& values) {
-  if (path_.empty() || !ValidSectionName(section)) return false;
+SettingsWrite SettingsStore::WriteProfileStrings(std::string_view section, const Values& values) {
+  if (path_.empty()) return {ENOENT};
+  if (!ValidSectionName(section)) return {EINVAL};
   for (const auto& [entry, value] : values) {
-    if (!ValidName(entry) || value.find('\0') != std::string::npos) return false;
+    if (!ValidName(entry) || value.find('\0') != std::string::npos) return {EINVAL};
   }
   for (const auto& [entry, value] : values) {
-    if (!WriteProfileString(section, entry, value)) return false;
+    if (const SettingsWrite written = WriteProfileString(section, entry, value); !written) {
+      return written;
+    }
   }
-  return true;
+  return {};
 }
 
-bool SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+SettingsWrite SettingsStore::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
   const DWORD number = static_cast<DWORD>(value);
   return WriteValue(path_, section, entry, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
 }
