@@ -6,6 +6,7 @@
 
 #include "forms/folder_history.h"
 #include "forms/import_browser_template.h"
+#include "forms/settings_not_saved.h"
 #include "state/import_state.h"
 #include "state/translation_settings.h"
 #include "state/user_settings.h"
@@ -43,7 +44,8 @@ ImportPartDialog::~ImportPartDialog() {
   try {
     SaveColumnWidths();
   } catch (...) {
-    // Widths not stored this time; the browser has ended all the same.
+    // Widths not stored, or their failure not told, this time; the browser
+    // has ended all the same.
   }
 }
 
@@ -90,8 +92,9 @@ void ImportPartDialog::BrowseImportFolder() {
   folder = *chosen;
   folderChosen = true;
   ShowFolderInHistory();
-  state::UserSettings().WriteProfileStrings(state::kImportExportSection,
-                                            FolderHistoryValues(HistoryEntries()));
+  platform::SettingsStore store = state::UserSettings();
+  TellIfSettingsNotSaved(store, store.WriteProfileStrings(state::kImportExportSection,
+                                                          FolderHistoryValues(HistoryEntries())));
   ScanImportFolder();
 }
 
@@ -144,7 +147,9 @@ void ImportPartDialog::SaveColumnWidths() {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     values.emplace_back(WidthName(static_cast<int>(i)), std::to_string(columns[i].width));
   }
-  if (!values.empty()) state::UserSettings().WriteProfileStrings(state::kImportExportSection, values);
+  if (values.empty()) return;
+  platform::SettingsStore store = state::UserSettings();
+  TellIfSettingsNotSaved(store, store.WriteProfileStrings(state::kImportExportSection, values));
 }
 
 }  // namespace koraie::forms

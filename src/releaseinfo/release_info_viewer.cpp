@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/message_forms.h"
+#include "forms/settings_not_saved.h"
 #include "releaseinfo/release_notes.h"
 #include "state/release_notes_state.h"
 #include "state/user_settings.h"
@@ -62,8 +63,9 @@ void ReleaseInfoViewer::OnFeature(int feature) {
 }
 
 void ReleaseInfoViewer::OnStartupChoice(bool doNotShow) {
-  state::UserSettings().WriteProfileInt(state::kImportExportSection, kNoStartupValue,
-                                        doNotShow ? 1 : 0);
+  platform::SettingsStore store = state::UserSettings();
+  forms::TellIfSettingsNotSaved(
+      store, store.WriteProfileInt(state::kImportExportSection, kNoStartupValue, doNotShow ? 1 : 0));
 }
 
 }  // namespace koraie::releaseinfo

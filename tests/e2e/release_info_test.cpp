@@ -2,10 +2,13 @@
 // window, over release notes written for each case.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "forms/settings_not_saved.h"
 #include "koraie/koraie.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "state/user_settings.h"
 #include "support/clean_process.h"
@@ -192,8 +195,38 @@ TEST_F(ReleaseInfoExport, StartupChoiceIsStoredAndShown) {
     EXPECT_EQ(ControlIn(session->Events("open")[0], 2053)["checked"].boolean, storedBefore);
     EXPECT_EQ(state::UserSettings().GetProfileInt("KORA Import/Export", "ReleaseInfoNotAtStartup", -1),
               storedAfter ? 1 : 0);
+    EXPECT_TRUE(session->Events("message").empty()) << "a write that succeeds tells nothing";
     storedBefore = storedAfter;
   }
+}
+
+// A store whose lock another process keeps: the checkbox's value is not
+// stored, which is told once; the viewer goes on and closes, and the store
+// keeps what it held.
+TEST_F(ReleaseInfoExport, AStartupChoiceTheStoreRefusesIsToldOnce) {
+  KORAIE_SKIP_ON_WINDOWS("the store's lock");
+  WriteNotes("rel_info_files", "R#a\n");
+  WriteNotes("a", InfoFile(1));
+  const std::string storePath = state::UserSettings().path();
+  ASSERT_TRUE(state::UserSettings().WriteProfileInt("KORA Import/Export", "ReleaseInfoNotAtStartup", 0));
+  const std::string before = ReadFile(storePath);
+
+  HeldStoreLock held(storePath);
+  ASSERT_TRUE(held.Held());
+  auto session = Run("click 2053\nanswer OK\nclick 1\n");
+  const std::vector<JsonValue> messages = session->Events("message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]["text"].string,
+            forms::SettingsNotSavedText(state::ApplicationName(), storePath,
+                                        platform::ErrorText(EWOULDBLOCK)));
+  EXPECT_EQ(messages[0]["caption"].string, state::ApplicationName());
+  EXPECT_EQ(messages[0]["icon"].string, "stop");
+  EXPECT_TRUE(session->Events("error").empty());
+  ASSERT_EQ(session->Events("close").size(), 1u);
+  EXPECT_FALSE(session->Events("close")[0].Has("exhausted")) << "the viewer closed by its button";
+  held.Release();
+  EXPECT_EQ(ReadFile(storePath), before);
+  EXPECT_EQ(state::UserSettings().GetProfileInt("KORA Import/Export", "ReleaseInfoNotAtStartup", -1), 0);
 }
 
 TEST_F(ReleaseInfoExport, TheProjectsOwnNotes) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "forms/folder_history.h"
+#include "forms/settings_not_saved.h"
+#include "platform/errors.h"
 #include "state/import_state.h"
 #include "state/translation_settings.h"
 #include "state/user_settings.h"
@@ -268,11 +271,60 @@ TEST_F(ImportBrowserDialogTest, ColumnWidthsAreStoredOnEveryEnding) {
     EXPECT_EQ(columns[2]["width"].Int(), 100);
     const char* expected[] = {"90", "45", "100", "150", "300"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Stored("IMPCWid" + std::to_string(i)), expected[i]);
+    EXPECT_TRUE(session->Events("message").empty()) << "a write that succeeds tells nothing";
   }
   Run("/p", "click 2052\ncancel\n");
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(Stored("IMPCWid" + std::to_string(i)), std::to_string(kDefaultColumnWidths[i]));
   }
+}
+
+// A store whose lock another process keeps: every write that fails (the
+// folder button's history, the widths when the browser ends) is told once,
+// the browser goes on, and what the store held stays.
+TEST_F(ImportBrowserDialogTest, AWriteTheStoreRefusesIsToldOnceAndLosesNothing) {
+  KORAIE_SKIP_ON_WINDOWS("the store's lock");
+  Store("IMPD0", "/one");
+  Store("IMPCWid0", "90");
+  const std::string storePath = state::UserSettings().path();
+  const std::string before = test::ReadFile(storePath);
+  chosenFolder = "/chosen";
+  struct Case {
+    const char* answers;
+    std::size_t failedWrites;
+    const char* leftIn;
+  };
+  const Case cases[] = {
+      {"click 2022\nanswer OK\ncancel\nanswer OK\n", 2, "/chosen"},
+      {"cancel\nanswer OK\n", 1, "/one"},
+      {"dblclick 2047 take.igs\nanswer OK\n", 1, "/one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    test::HeldStoreLock held(storePath);
+    ASSERT_TRUE(held.Held());
+    Run("/one", c.answers);
+    const std::vector<test::JsonValue> messages = session->Events("message");
+    ASSERT_EQ(messages.size(), c.failedWrites);
+    for (const test::JsonValue& message : messages) {
+      EXPECT_EQ(message["text"].string,
+                SettingsNotSavedText(state::ApplicationName(), storePath, platform::ErrorText(EWOULDBLOCK)));
+      EXPECT_EQ(message["caption"].string, state::ApplicationName());
+      EXPECT_EQ(message["icon"].string, "stop");
+    }
+    EXPECT_TRUE(session->Events("error").empty()) << "each message came where its answer waited";
+    EXPECT_EQ(leftFolder, c.leftIn);
+    EXPECT_EQ(scanned.back(), c.leftIn) << "the browser went on";
+    EXPECT_EQ(test::ReadFile(storePath), before);
+  }
+}
+
+TEST(SettingsNotSavedText, NamesTheApplicationTheStoreAndTheReason) {
+  EXPECT_EQ(SettingsNotSavedText("koraie", "/home/ann/.config/KORA Technologies/koraie.ini",
+                                 "Resource temporarily unavailable"),
+            "The settings of koraie could not be saved in\n"
+            "/home/ann/.config/KORA Technologies/koraie.ini\n"
+            "Resource temporarily unavailable.");
 }
 
 }  // namespace
