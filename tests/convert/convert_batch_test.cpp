@@ -2,6 +2,7 @@
 // at once, dry runs, usage errors, hostile names, info and STL files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -260,8 +261,8 @@ TEST_F(ConvertBatch, UsageErrorsAndHelp) {
   help = Convert({"export", "--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--to", "--output", "--recursive", "--part-name", "--sheet",
-                             "--format", "--directives", "--dxf-trace", "--overwrite",
-                             "--dry-run", "--jobs", "--timeout", "--report", "--all-views"}) {
+                             "--format", "--directives", "--dxf-trace", "--overwrite", "--dry-run",
+                             "--jobs", "--timeout", "--report", "--all-views"}) {
     EXPECT_TRUE(Contains(help.out, option)) << option;
   }
   EXPECT_TRUE(Contains(Convert({"import", "--help"}).out, "--standard"));
@@ -341,6 +342,28 @@ TEST_F(ConvertBatch, StlFilesBecomePlxFiles) {
   EXPECT_EQ(runs[0].program, "zozodav");
   EXPECT_TRUE(platform::PathExists(exports + Native("/cube.plx")));
   EXPECT_TRUE(platform::PathExists(exports + Native("/mesh.plx")));
+  EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
+}
+
+// A PLX writer past the timeout fails its file even though it wrote the
+// PLX file: the status line says it did not finish, and the file goes.
+TEST_F(ConvertBatch, PlxWriterPastTheTimeoutFailsItsFile) {
+  KORAIE_SKIP_ON_WINDOWS("a /bin/sh script stands in for the translator");
+  const std::string scan = folder.File("scan");
+  ASSERT_EQ(platform::MakeFolder(scan), 0);
+  const std::string converter = scan + "/zozodav";
+  WriteFile(converter, "#!/bin/sh\nfor word; do plx=$word; done\necho PLX > \"$plx\"\nsleep 60\n");
+  std::filesystem::permissions(converter, std::filesystem::perms::owner_all);
+  env.Set("KORA_SCAN_ACN", scan);
+  const std::string stl = incoming + "/cube.stl";
+  WriteFile(stl, kAsciiStlCube);
+  const Run run =
+      Convert({"import", "--timeout", "1", stl, "-o", exports, "--report", ReportPath()});
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  const JsonValue entry = Report()["files"][0];
+  EXPECT_EQ(entry["outcome"].string, "failed");
+  EXPECT_EQ(entry["status"].string, "Translator did not finish within 1 second.....\r\n\r\n");
+  EXPECT_FALSE(platform::PathExists(exports + "/cube.plx"));
   EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
 }
 
