@@ -48,6 +48,11 @@ void AddConversionOptions(CLI::App& command, BatchOptions& options, std::string&
   command.add_flag("-n,--dry-run", options.dryRun, "print the command lines and run nothing");
   command.add_option("-j,--jobs", options.jobs, "conversions run at once (default: the cores)")
       ->check(CLI::Range(1u, 256u));
+  command
+      .add_option("--timeout", options.timeoutSeconds,
+                  "seconds a translator run may take; one still running then is ended, and "
+                  "its file failed (default: no limit)")
+      ->check(CLI::Range(0.001, 1e7));
   command.add_option("--report", options.reportPath,
                      "write a JSON report with one entry per input to this file");
 }

@@ -31,6 +31,7 @@ struct BatchOptions {
   bool overwrite = false;
   bool dryRun = false;
   unsigned jobs = 1;
+  std::optional<double> timeoutSeconds;  // how long one translator run may take
   std::string reportPath;
   bool json = false;  // info as JSON
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cmath>
 #include <set>
 
 #include "import/file_recognition.h"
@@ -147,6 +149,9 @@ translation::Conversion Planner::Base(const std::string& source) const {
   conversion.destinationFolder = outputFolder_;
   conversion.directivesPath = options_.directivesPath;
   conversion.options = {options_.allViews, options_.dxfTrace, options_.igesDraftingStandard};
+  if (options_.timeoutSeconds) {
+    conversion.timeLimit = std::chrono::milliseconds(std::llround(*options_.timeoutSeconds * 1000));
+  }
   return conversion;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Starting programs and waiting for them.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,23 @@ constexpr const char* kBatchFileSuffix = ".sh";
 // Runs a batch file (`/bin/sh FILE`, on Windows `cmd.exe /d /c FILE`) and
 // returns its status as above.
 int RunShellScript(const std::string& scriptPath);
+
+// How long a run may take; nothing: no limit.
+using TimeLimit = std::optional<std::chrono::milliseconds>;
+
+// How a batch file run with a time limit ended: its status as above, or
+// killed (with what it started) when the limit passed first.
+struct ScriptRun {
+  int status = kCannotStart;
+  bool timedOut = false;
+};
+
+// Runs a batch file as RunShellScript does; when `limit` passes first the
+// run is ended: on POSIX the batch file runs in a process group of its own
+// and the whole group is killed, on Windows its process (and, where the
+// system allows, every process it started) is terminated. Without a limit
+// this is RunShellScript.
+ScriptRun RunShellScript(const std::string& scriptPath, TimeLimit limit);
 
 // `text` in the code page the batch file's interpreter reads (on Windows the
 // OEM code page; unchanged on POSIX); nothing when a character of it has no

@@ -24,6 +24,7 @@ struct RunOutcome {
   std::string commandLine;
   RunFiles files;
   std::string statusText;
+  bool timedOut = false;  // ended when its time limit passed
 };
 
 }  // namespace koraie::runner

@@ -1,5 +1,6 @@
 #include "runner/translator_runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -58,16 +59,28 @@ void SetResultForStatus(int status, RunOutcome& outcome) {
   outcome.code = kTranslatorFailed;
 }
 
+// The outcome of a batch run ended when `limit` passed.
+void SetResultForTimeout(std::chrono::milliseconds limit, RunOutcome& outcome) {
+  const double seconds = std::chrono::duration<double>(limit).count();
+  char text[96];
+  std::snprintf(text, sizeof text, "Translator did not finish within %g second%s.....\r\n\r\n",
+                seconds, seconds == 1 ? "" : "s");
+  outcome.statusText = text;
+  outcome.code = kTranslatorFailed;
+  outcome.timedOut = true;
+}
+
 // Runs no command: a line in the log says why (`problem`, such as "a value
 // holds a double quote").
 RunOutcome Refuse(const std::string& commandLine, const RunFiles& files, const std::string& problem) {
   AppendToLog(files.logFile, "\nThe translator command was not run: " + problem + ".\n");
-  return RunOutcome{kInterpreterFailed, commandLine, files, std::string()};
+  return RunOutcome{kInterpreterFailed, commandLine, files, std::string(), false};
 }
 
 }  // namespace
 
-RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files) {
+RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files,
+                          platform::TimeLimit limit) {
   ui::WaitCursor waitCursor;
 
   std::string problem;
@@ -76,7 +89,7 @@ RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files)
   if (words) script = BatchScriptFor(*words, files.logFile, problem);
   if (!script) return Refuse(commandLine, files, problem);
 
-  RunOutcome outcome{kInterpreterFailed, commandLine, files, std::string()};
+  RunOutcome outcome{kInterpreterFailed, commandLine, files, std::string(), false};
   naming::WorkFileGuard batch;
   const std::string batchPath = batch.Name("tbat", platform::kBatchFileSuffix);
   if (batchPath.empty() && naming::WorkFileFolder().empty()) {
@@ -89,13 +102,19 @@ RunOutcome RunCommandLine(const std::string& commandLine, const RunFiles& files)
   // The folders may have been swapped since the log was named (a form stays
   // open for long): nothing runs unless they are still the private ones.
   if (!naming::WorkFoldersUnchanged({batchPath, files.logFile, files.errorFile})) return outcome;
-  SetResultForStatus(platform::RunShellScript(batchPath), outcome);
+  const platform::ScriptRun run = platform::RunShellScript(batchPath, limit);
+  if (run.timedOut) {
+    SetResultForTimeout(*limit, outcome);
+  } else {
+    SetResultForStatus(run.status, outcome);
+  }
   return outcome;
 }
 
-RunOutcome RunTranslator(const CommandText& command, const RunFiles& files) {
+RunOutcome RunTranslator(const CommandText& command, const RunFiles& files,
+                         platform::TimeLimit limit) {
   if (!command.Problem().empty()) return Refuse(command.Text(), files, command.Problem());
-  return RunCommandLine(command.Text(), files);
+  return RunCommandLine(command.Text(), files, limit);
 }
 
 void AppendToLog(const std::string& logFile, const std::string& text) {

@@ -2,6 +2,8 @@
 // One translation as a value: what to read, what to write, the user's
 // choices and the files its runs log into. A front end (an export or import
 // driver, a batch run) builds it; the translation routines only read it.
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "naming/work_files.h"
@@ -28,6 +30,8 @@ struct Conversion {
   std::string directivesPath;  // empty: none chosen
   TranslationOptions options;
   runner::RunFiles runFiles;  // named by the front end, shown after the run
+  // How long each translator run may take; the forms' drivers set none.
+  std::optional<std::chrono::milliseconds> timeLimit;
 };
 
 // destinationFolder + separator + outputFileName.

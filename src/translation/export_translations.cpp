@@ -40,11 +40,12 @@ runner::RunOutcome RunOnAsciiSource(const Conversion& conversion, const char* wo
     runner::RunOutcome converted =
         runner::RunTranslator(PartToAsciiCommand(conversion.translatorFolder, conversion.sourcePath,
                                                  input, files.logFile, files.errorFile),
-                              files);
+                              files, conversion.timeLimit);
     if (converted.code != runner::kTranslationDone) return converted;
   }
   const std::string output = OutputPath(conversion);
-  return ReportOutput(runner::RunTranslator(commandFor(input, output), files), word, output);
+  return ReportOutput(runner::RunTranslator(commandFor(input, output), files, conversion.timeLimit),
+                      word, output);
 }
 
 runner::RunOutcome RunIgesWriter(const Conversion& conversion, const char* word,
@@ -103,7 +104,7 @@ runner::RunOutcome TranslatePartToPart(const Conversion& conversion) {
                           PartCopyCode(conversion.sourceFormat, conversion.outputFormat),
                           conversion.sourcePath, output, conversion.partName, conversion.sheet,
                           files.logFile, files.errorFile),
-          files),
+          files, conversion.timeLimit),
       "VKT Part", output);
 }
 

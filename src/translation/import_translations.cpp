@@ -46,14 +46,16 @@ runner::RunOutcome RunSecondStep(const Conversion& conversion, SecondStep step,
     const runner::CommandText command =
         PartToBinaryCommand(folder, input, output, messageLog, files.errorFile);
     runner::AppendToLog(files.logFile, kBinaryNote);
-    return ReportOutput(runner::RunTranslator(command, files), kPartWord, output);
+    return ReportOutput(runner::RunTranslator(command, files, conversion.timeLimit), kPartWord,
+                        output);
   }
   const char* code = conversion.outputFormat == 'A' ? kAsciiToAscii : kAsciiToBinary;
   const runner::CommandText command =
       RenamedPartCommand(folder, code, input, output, conversion.partName, conversion.sheet,
                          messageLog, files.errorFile);
   runner::AppendToLog(files.logFile, kNameSheetNote);
-  return ReportOutput(runner::RunTranslator(command, files), kPartWord, output);
+  return ReportOutput(runner::RunTranslator(command, files, conversion.timeLimit), kPartWord,
+                      output);
 }
 
 // After the first run of a two-step import: a failed run ends the chain, a
@@ -84,7 +86,7 @@ runner::RunOutcome TranslateIgesToPart(const Conversion& conversion) {
                         conversion.partName, conversion.sheet,
                         conversion.options.igesDraftingStandard, conversion.runFiles.logFile,
                         conversion.directivesPath),
-      conversion.runFiles);
+      conversion.runFiles, conversion.timeLimit);
   if (ascii) return ReportOutput(first, kPartWord, destination);
   return ContinueFromTemporary(conversion, first, output, SecondStep::ToBinary);
 }
@@ -96,7 +98,7 @@ runner::RunOutcome TranslateDxfToPart(const Conversion& conversion) {
       DxfReaderCommand(conversion.translatorFolder, conversion.sourcePath, temporary,
                        conversion.options.dxfTrace, conversion.runFiles.logFile,
                        conversion.directivesPath),
-      conversion.runFiles);
+      conversion.runFiles, conversion.timeLimit);
   return ContinueFromTemporary(conversion, first, temporary, SecondStep::WithNameSheet);
 }
 
@@ -107,7 +109,7 @@ runner::RunOutcome TranslateVdaToPart(const Conversion& conversion) {
   const runner::RunOutcome first =
       runner::RunTranslator(VdaReaderCommand(conversion.translatorFolder, conversion.sourcePath,
                                              temporary, directives, conversion.runFiles.logFile),
-                            conversion.runFiles);
+                            conversion.runFiles, conversion.timeLimit);
   return ContinueFromTemporary(conversion, first, temporary, SecondStep::WithNameSheet);
 }
 
@@ -121,13 +123,15 @@ bool IsAsciiStl(const std::string& path) {
 
 // The PLX file decides: when the converter wrote it the status says so,
 // whatever the converter returned; when it is missing or still the empty
-// file reserved for it the conversion failed.
+// file reserved for it the conversion failed. A run ended by its time limit
+// failed whatever it wrote.
 runner::RunOutcome TranslateStlToPlx(const Conversion& conversion) {
   const std::string output = OutputPath(conversion);
   runner::RunOutcome outcome = runner::RunTranslator(
       StlToPlxCommand(conversion.translatorFolder, conversion.sourcePath,
                       IsAsciiStl(conversion.sourcePath), output, conversion.runFiles.logFile),
-      conversion.runFiles);
+      conversion.runFiles, conversion.timeLimit);
+  if (outcome.timedOut) return outcome;  // what it wrote is not a finished file
   if (naming::WorkFileWritten(output)) {
     outcome.statusText = runner::GeneratedStatus(kPlxWord, output);
   } else {

@@ -2,6 +2,7 @@
 // at once, dry runs, usage errors, hostile names, info and STL files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,6 +150,36 @@ TEST_F(ConvertBatch, FailuresOfEachKindFailTheFileAndTheBatchGoesOn) {
   }
 }
 
+// A translator still running when --timeout passes is ended: its file
+// failed with the status line that says so, its partial output deleted,
+// and the next file still converted.
+TEST_F(ConvertBatch, TranslatorPastTheTimeoutFailsItsFileAndTheBatchGoesOn) {
+  KORAIE_SKIP_ON_WINDOWS("a /bin/sh script stands in for the translator");
+  // An IGES writer that writes its output, then hangs on the slow part.
+  UseTreeWith("igesout",
+              "for word; do case $word in o=*) echo IGES > \"${word#o=}\";; esac; done\n"
+              "for word; do case $word in i=*slow*) sleep 60;; esac; done");
+  const std::string slow = HostPart(false, "SLOW", 1, "slow.kpr");
+  const std::string quick = HostPart(false, "QUICK", 1, "quick.kpr");
+  const Run run = Convert({"export", "--to", "iges", "-j", "1", "--timeout", "1", slow, quick, "-o",
+                           exports, "--report", ReportPath()});
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  const std::string statusLine = "Translator did not finish within 1 second.....\r\n\r\n";
+  const JsonValue report = Report();
+  ASSERT_EQ(report["files"].array.size(), 2u);
+  const JsonValue& failed = report["files"][0];
+  EXPECT_EQ(failed["outcome"].string, "failed");
+  EXPECT_EQ(failed["result"].Int(), 3);
+  EXPECT_EQ(failed["status"].string, statusLine);
+  EXPECT_TRUE(Contains(failed["log"].string, statusLine)) << failed["log"].string;
+  EXPECT_FALSE(platform::PathExists(failed["output"].string)) << "the partial output is deleted";
+  EXPECT_EQ(report["files"][1]["outcome"].string, "converted");
+  EXPECT_TRUE(platform::IsRegularFile(report["files"][1]["output"].string));
+  EXPECT_TRUE(Contains(run.out, "Translator did not finish within 1 second")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "1 converted, 1 failed, 0 skipped")) << run.out;
+  EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
+}
+
 // Many files at once: every one converted into its own output (parts of
 // the same name too), the report in the order of the inputs, and no work
 // file left behind.
@@ -212,6 +243,8 @@ TEST_F(ConvertBatch, UsageErrorsAndHelp) {
       {"import", "--format", "octal", source, "-o", exports},
       {"import", "--sheet", "10000", source, "-o", exports},
       {"export", "--to", "iges", "-j", "0", source, "-o", exports},
+      {"export", "--to", "iges", "--timeout", "0", source, "-o", exports},
+      {"import", "--timeout", "soon", source, "-o", exports},
       {"convert", source},
       {"export", "--to", "iges", source, "-o", folder.File("no such folder")},
   };
@@ -228,8 +261,8 @@ TEST_F(ConvertBatch, UsageErrorsAndHelp) {
   help = Convert({"export", "--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--to", "--output", "--recursive", "--part-name", "--sheet",
-                             "--format", "--directives", "--dxf-trace", "--overwrite",
-                             "--dry-run", "--jobs", "--report", "--all-views"}) {
+                             "--format", "--directives", "--dxf-trace", "--overwrite", "--dry-run",
+                             "--jobs", "--timeout", "--report", "--all-views"}) {
     EXPECT_TRUE(Contains(help.out, option)) << option;
   }
   EXPECT_TRUE(Contains(Convert({"import", "--help"}).out, "--standard"));
@@ -309,6 +342,28 @@ TEST_F(ConvertBatch, StlFilesBecomePlxFiles) {
   EXPECT_EQ(runs[0].program, "zozodav");
   EXPECT_TRUE(platform::PathExists(exports + Native("/cube.plx")));
   EXPECT_TRUE(platform::PathExists(exports + Native("/mesh.plx")));
+  EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
+}
+
+// A PLX writer past the timeout fails its file even though it wrote the
+// PLX file: the status line says it did not finish, and the file goes.
+TEST_F(ConvertBatch, PlxWriterPastTheTimeoutFailsItsFile) {
+  KORAIE_SKIP_ON_WINDOWS("a /bin/sh script stands in for the translator");
+  const std::string scan = folder.File("scan");
+  ASSERT_EQ(platform::MakeFolder(scan), 0);
+  const std::string converter = scan + "/zozodav";
+  WriteFile(converter, "#!/bin/sh\nfor word; do plx=$word; done\necho PLX > \"$plx\"\nsleep 60\n");
+  std::filesystem::permissions(converter, std::filesystem::perms::owner_all);
+  env.Set("KORA_SCAN_ACN", scan);
+  const std::string stl = incoming + "/cube.stl";
+  WriteFile(stl, kAsciiStlCube);
+  const Run run =
+      Convert({"import", "--timeout", "1", stl, "-o", exports, "--report", ReportPath()});
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  const JsonValue entry = Report()["files"][0];
+  EXPECT_EQ(entry["outcome"].string, "failed");
+  EXPECT_EQ(entry["status"].string, "Translator did not finish within 1 second.....\r\n\r\n");
+  EXPECT_FALSE(platform::PathExists(exports + "/cube.plx"));
   EXPECT_EQ(LeftoverWorkFiles(), std::vector<std::string>());
 }
 

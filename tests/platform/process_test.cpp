@@ -5,6 +5,12 @@
 #include <signal.h>
 #endif
 
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/process.h"
 #include "support/test_support.h"
 
@@ -41,6 +47,82 @@ TEST(RunProgram, StatusSurvivesAHostThatIgnoresChildren) {
   ::sigaction(SIGCHLD, &before, &after);
   EXPECT_EQ(status, 5);
   EXPECT_EQ(after.sa_handler, SIG_IGN);
+#endif
+}
+
+// A batch file given a time limit: one that ends in time keeps its status,
+// one that goes on past the limit is ended and reported as timed out, and
+// without a limit the status is what RunShellScript gives.
+TEST(RunShellScriptWithLimit, EndsOnlyTheRunsThatOutlastTheLimit) {
+  using std::chrono::milliseconds;
+  const test::TempFolder folder;
+#ifdef _WIN32
+  // cmd.exe has no sleep of its own that runs without a console everywhere:
+  // a loop stands in for a translator that hangs.
+  const char* const kQuick = "@exit /b 3\r\n";
+  const char* const kHangs = "@echo off\r\n:again\r\ngoto again\r\n";
+#else
+  const char* const kQuick = "exit 3\n";
+  const char* const kHangs = "sleep 60\n";
+#endif
+  const struct {
+    const char* script;
+    TimeLimit limit;
+    int status;  // when not timed out
+    bool timedOut;
+  } cases[] = {
+      {kQuick, std::nullopt, 3, false},
+      {kQuick, milliseconds(60000), 3, false},
+      {kHangs, milliseconds(1000), 0, true},
+  };
+  const std::string script = folder.File(std::string("run") + kBatchFileSuffix);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    test::WriteFile(script, c.script);
+    const ScriptRun run = RunShellScript(script, c.limit);
+    EXPECT_EQ(run.timedOut, c.timedOut);
+    if (!c.timedOut) {
+      EXPECT_EQ(run.status, c.status);
+    }
+    if (!c.limit) {
+      EXPECT_EQ(RunShellScript(script), c.status) << "the run without a limit";
+    }
+  }
+  EXPECT_EQ(RunShellScript(folder.File("missing") + kBatchFileSuffix, milliseconds(60000)).status,
+            RunShellScript(folder.File("missing") + kBatchFileSuffix));
+}
+
+#ifndef _WIN32
+// Whether process `pid` still runs (a process killed but not yet reaped by
+// its new parent is a zombie and counts as ended).
+bool StillRunning(const std::string& pid) {
+  if (::kill(std::stoi(pid), 0) != 0) return false;
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string number, name, state;
+  if (!(stat >> number >> name >> state)) return true;
+  return state != "Z";
+}
+#endif
+
+// What the batch file started is ended with it.
+TEST(RunShellScriptWithLimit, EndsWhatTheBatchFileStarted) {
+#ifdef _WIN32
+  KORAIE_SKIP_ON_WINDOWS("process groups and /proc");
+#else
+  const test::TempFolder folder;
+  const std::string script = folder.File("run.sh");
+  const std::string pidFile = folder.File("pid");
+  test::WriteFile(script, "sleep 60 &\necho $! > '" + pidFile + "'\nwait\n");
+  const ScriptRun run = RunShellScript(script, std::chrono::milliseconds(1000));
+  EXPECT_TRUE(run.timedOut);
+  const std::vector<std::string> lines = test::ReadLines(pidFile);
+  ASSERT_EQ(lines.size(), 1u);
+  // The kill is sent before the run returns; its arrival is waited for
+  // (generously: only a sleep that is never ended fails this).
+  for (int i = 0; i < 500 && StillRunning(lines[0]); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_FALSE(StillRunning(lines[0])) << "the sleep the batch file started";
 #endif
 }
 

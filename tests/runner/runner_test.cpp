@@ -1,6 +1,8 @@
 // Running a translator command: batch file, exit status mapping, log notes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "runner/translator_runner.h"
 #include "runner_fixture.h"
 #include "standin_harness.h"
@@ -38,6 +40,38 @@ TEST_F(TranslatorRun, ExitStatusGivesTheResult) {
     EXPECT_EQ(outcome.statusText, c.statusText);
     EXPECT_EQ(outcome.commandLine, c.command) << "the documented form is kept";
     EXPECT_EQ(outcome.files.logFile, folder.File("log"));
+    EXPECT_TRUE(WorkFolderEntries().empty()) << "the batch file is deleted after every run";
+  }
+}
+
+// A time limit ends only a run that outlasts it: result 3 with a status
+// line of its own, and no batch file left behind.
+TEST_F(TranslatorRun, TimeLimitEndsARunThatOutlastsIt) {
+  KORAIE_SKIP_ON_WINDOWS("/bin/sh commands; see windows_runner_test");
+  using std::chrono::milliseconds;
+  const struct {
+    std::string command;
+    milliseconds limit;
+    int result;
+    std::string statusText;
+    bool timedOut;
+  } cases[] = {
+      {"/bin/sh -c \"exit 0\"", milliseconds(60000), 0, "", false},
+      {"/bin/sh -c \"exit 2\"", milliseconds(60000), 3,
+       "Translator returned status = 2.....\r\n\r\n", false},
+      {"/bin/sh -c \"sleep 60\"", milliseconds(1000), 3,
+       "Translator did not finish within 1 second.....\r\n\r\n", true},
+      {"/bin/sh -c \"sleep 60\"", milliseconds(1500), 3,
+       "Translator did not finish within 1.5 seconds.....\r\n\r\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const runner::RunOutcome outcome =
+        runner::RunCommandLine(c.command, {folder.File("log"), ""}, c.limit);
+    EXPECT_EQ(outcome.code, c.result);
+    EXPECT_EQ(outcome.statusText, c.statusText);
+    EXPECT_EQ(outcome.timedOut, c.timedOut);
+    EXPECT_EQ(outcome.commandLine, c.command);
     EXPECT_TRUE(WorkFolderEntries().empty()) << "the batch file is deleted after every run";
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/files.h"
@@ -47,6 +48,18 @@ TEST_F(CmdRunner, ExitStatusGivesTheResult) {
     EXPECT_EQ(outcome.code, c.result);
     EXPECT_EQ(outcome.statusText, c.statusText);
   }
+}
+
+// A run past its time limit is ended, with the cmd.exe it started: result
+// 3 and the status line that says so.
+TEST_F(CmdRunner, TimeLimitEndsARunThatOutlastsIt) {
+  const std::string hang = process.File("hang.bat");
+  WriteFile(hang, "@echo off\r\n:again\r\ngoto again\r\n");
+  const runner::RunOutcome outcome = runner::RunCommandLine(
+      cmd + " /d /c \"" + hang + "\"", {process.File("log"), ""}, std::chrono::milliseconds(1000));
+  EXPECT_EQ(outcome.code, 3);
+  EXPECT_EQ(outcome.statusText, "Translator did not finish within 1 second.....\r\n\r\n");
+  EXPECT_TRUE(outcome.timedOut);
 }
 
 TEST_F(CmdRunner, BatchFileIsTbatKeyBatInTheOemCodePage) {

@@ -4,9 +4,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 extern char** environ;
 
@@ -39,14 +41,18 @@ class ChildStatusKept {
   bool restore_ = false;
 };
 
-}  // namespace
-
-int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  return RunProgram(program, arguments, {});
+// The exit status of a child that ended with `status` from waitpid.
+int ExitStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return kCannotStart;
 }
 
-int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-               const VariableSettings& variables) {
+// Starts `program` with the caller's environment and `variables` set anew;
+// with `ownGroup` the child leads a process group of its own. -1 when it
+// cannot start.
+pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
+            const VariableSettings& variables, bool ownGroup) {
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (const std::string& word : arguments) argv.push_back(const_cast<char*>(word.c_str()));
@@ -68,24 +74,75 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
   for (std::string& setting : settings) envp.push_back(setting.data());
   envp.push_back(nullptr);
 
+  posix_spawnattr_t attributes;
+  if (::posix_spawnattr_init(&attributes) != 0) return -1;
+  if (ownGroup) {
+    ::posix_spawnattr_setpgroup(&attributes, 0);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  }
   // Buffered output of ours must not be written twice or after the child's.
   std::fflush(nullptr);
-  ChildStatusKept keepStatus;
   pid_t child = 0;
-  if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
-    return kCannotStart;
-  }
+  const int failed =
+      ::posix_spawn(&child, program.c_str(), nullptr, &attributes, argv.data(), envp.data());
+  ::posix_spawnattr_destroy(&attributes);
+  return failed == 0 ? child : -1;
+}
+
+int WaitForExit(pid_t child) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return kCannotStart;
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return kCannotStart;
+  return ExitStatus(status);
+}
+
+// Waits for `child`, which leads its own process group, until `limit` has
+// passed; then kills the group and waits for the child. The child is
+// looked at every few milliseconds: that needs no SIGCHLD handler (the
+// host's stays as it is) and no descriptor that the child or what it
+// starts could keep open after it ended.
+ScriptRun WaitWithin(pid_t child, std::chrono::milliseconds limit) {
+  constexpr auto kPollInterval = std::chrono::milliseconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) return {ExitStatus(status), false};
+    if (ended < 0 && errno != EINTR) return {kCannotStart, false};
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) break;
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(kPollInterval, deadline - now));
+  }
+  ::kill(-child, SIGKILL);
+  return {WaitForExit(child), true};
+}
+
+}  // namespace
+
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  return RunProgram(program, arguments, {});
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+               const VariableSettings& variables) {
+  ChildStatusKept keepStatus;
+  const pid_t child = Start(program, arguments, variables, false);
+  if (child < 0) return kCannotStart;
+  return WaitForExit(child);
 }
 
 int RunShellScript(const std::string& scriptPath) {
   return RunProgram("/bin/sh", {"/bin/sh", scriptPath});
+}
+
+ScriptRun RunShellScript(const std::string& scriptPath, TimeLimit limit) {
+  if (!limit) return {RunShellScript(scriptPath), false};
+  ChildStatusKept keepStatus;
+  const pid_t child = Start("/bin/sh", {"/bin/sh", scriptPath}, {}, true);
+  if (child < 0) return {kCannotStart, false};
+  return WaitWithin(child, *limit);
 }
 
 std::optional<std::string> BatchFileText(const std::string& text) { return text; }

@@ -2,7 +2,9 @@
 
 #include "platform/win32/windows_api.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/win32/wide_text.h"
 
@@ -59,25 +61,76 @@ std::wstring EnvironmentBlock(const VariableSettings& variables) {
   return block;
 }
 
-int Run(const std::wstring& program, std::wstring commandLine, const std::wstring* environment) {
+// Closes a handle when it goes.
+class OwnedHandle {
+ public:
+  explicit OwnedHandle(HANDLE handle = nullptr) : handle_(handle) {}
+  ~OwnedHandle() {
+    if (handle_) ::CloseHandle(handle_);
+  }
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// Runs `program`; with a limit it is ended when the limit passes first,
+// with every process it started when the system lets it join a job.
+ScriptRun Run(const std::wstring& program, std::wstring commandLine,
+              const std::wstring* environment, TimeLimit limit) {
   std::fflush(nullptr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  const DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
+  DWORD flags = environment ? CREATE_UNICODE_ENVIRONMENT : 0;
+  // A limited run starts suspended so that it is in its job before it can
+  // start anything.
+  if (limit) flags |= CREATE_SUSPENDED;
   void* block = environment ? const_cast<wchar_t*>(environment->c_str()) : nullptr;
   if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags, block,
                         nullptr, &startup, &process)) {
-    return kCannotStart;
+    return {kCannotStart, false};
   }
+  OwnedHandle processHandle(process.hProcess);
+  OwnedHandle job(limit ? ::CreateJobObjectW(nullptr, nullptr) : nullptr);
+  const bool inJob = job.get() && ::AssignProcessToJobObject(job.get(), process.hProcess);
+  if (limit) ::ResumeThread(process.hThread);
   ::CloseHandle(process.hThread);
+
+  ScriptRun run;
+  const DWORD wait =
+      limit ? static_cast<DWORD>(std::clamp<long long>(limit->count(), 0, INFINITE - 1)) : INFINITE;
+  DWORD waited = ::WaitForSingleObject(process.hProcess, wait);
+  if (waited == WAIT_TIMEOUT) {
+    run.timedOut = true;
+    if (!inJob || !::TerminateJobObject(job.get(), kCannotStart)) {
+      ::TerminateProcess(process.hProcess, kCannotStart);
+    }
+    waited = ::WaitForSingleObject(process.hProcess, INFINITE);
+  }
   DWORD status = kCannotStart;
-  if (::WaitForSingleObject(process.hProcess, INFINITE) != WAIT_OBJECT_0 ||
-      !::GetExitCodeProcess(process.hProcess, &status)) {
+  if (waited != WAIT_OBJECT_0 || !::GetExitCodeProcess(process.hProcess, &status)) {
     status = kCannotStart;
   }
-  ::CloseHandle(process.hProcess);
-  return static_cast<int>(status);
+  run.status = static_cast<int>(status);
+  return run;
+}
+
+int Run(const std::wstring& program, std::wstring commandLine, const std::wstring* environment) {
+  return Run(program, std::move(commandLine), environment, std::nullopt).status;
+}
+
+// cmd.exe /d /c ""FILE"": with more than two double quotes cmd takes away
+// the outer pair only, so a path with blanks or parentheses stays one word.
+ScriptRun RunBatchFile(const std::string& scriptPath, TimeLimit limit) {
+  wchar_t system[MAX_PATH + 1] = L"";
+  const UINT length = ::GetSystemDirectoryW(system, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return {kCannotStart, false};
+  const std::wstring interpreter = std::wstring(system) + L"\\cmd.exe";
+  return Run(interpreter, L"cmd.exe /d /c \"\"" + win32::Widen(scriptPath) + L"\"\"", nullptr,
+             limit);
 }
 
 }  // namespace
@@ -98,14 +151,12 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
   return Run(win32::Widen(program), commandLine, &environment);
 }
 
-// cmd.exe /d /c ""FILE"": with more than two double quotes cmd takes away
-// the outer pair only, so a path with blanks or parentheses stays one word.
 int RunShellScript(const std::string& scriptPath) {
-  wchar_t system[MAX_PATH + 1] = L"";
-  const UINT length = ::GetSystemDirectoryW(system, MAX_PATH + 1);
-  if (length == 0 || length > MAX_PATH) return kCannotStart;
-  const std::wstring interpreter = std::wstring(system) + L"\\cmd.exe";
-  return Run(interpreter, L"cmd.exe /d /c \"\"" + win32::Widen(scriptPath) + L"\"\"", nullptr);
+  return RunBatchFile(scriptPath, std::nullopt).status;
+}
+
+ScriptRun RunShellScript(const std::string& scriptPath, TimeLimit limit) {
+  return RunBatchFile(scriptPath, limit);
 }
 
 std::optional<std::string> BatchFileText(const std::string& text) {
