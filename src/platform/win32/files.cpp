@@ -346,6 +346,23 @@ std::string MakeTemporaryFolder(const std::string& prefix) {
   return std::string();
 }
 
+namespace {
+
+// What keeps the opened `file` from being a plain file on a disk: a link or
+// junction opened as itself (ELOOP), a folder or a device (EINVAL); 0 when
+// it is one.
+int NotAPlainFile(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file, &info)) return win32::LastErrno();
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return ELOOP;
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
+    return EINVAL;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content) {
   content.clear();
   // A link or junction planted at the name is opened as itself and refused.
@@ -353,17 +370,8 @@ int ReadOwnFile(const std::string& path, std::size_t limit, std::string& content
                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return win32::LastErrno();
-  int error = 0;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!::GetFileInformationByHandle(file, &info)) {
-    error = win32::LastErrno();
-  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-    error = ELOOP;
-  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
-    error = EINVAL;
-  } else if (!win32::OwnedByUserOrSystem(file)) {
-    error = EPERM;
-  }
+  int error = NotAPlainFile(file);
+  if (error == 0 && !win32::OwnedByUserOrSystem(file)) error = EPERM;
   if (error == 0) error = ReadUpTo(file, limit, content);
   ::CloseHandle(file);
   return error;
@@ -452,17 +460,8 @@ int WriteReservedFile(const std::string& path, const std::string& content) {
   HANDLE file = ::CreateFileW(win32::Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) return win32::LastErrno();
-  int error = 0;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!::GetFileInformationByHandle(file, &info)) {
-    error = win32::LastErrno();
-  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-    error = ELOOP;
-  } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || ::GetFileType(file) != FILE_TYPE_DISK) {
-    error = EINVAL;
-  } else if (!::SetEndOfFile(file)) {
-    error = win32::LastErrno();
-  }
+  int error = NotAPlainFile(file);
+  if (error == 0 && !::SetEndOfFile(file)) error = win32::LastErrno();
   if (error == 0) error = WriteAll(file, content);
   ::CloseHandle(file);
   return error;
